@@ -1,0 +1,47 @@
+# Tallyhall: `make run` and `make test` do all the set-up on a fresh Debian 12.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+# Debian packages the build, the program and the tests need.
+PACKAGES = cmake g++ make pkg-config \
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins \
+  libgl-dev fonts-liberation espeak-ng \
+  libgtest-dev libbenchmark-dev \
+  xvfb xauth
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found: start Tallyhall on a virtual screen with: xvfb-run -a -s '-screen 0 1920x1080x24' $(BUILD)/app/tallyhall"; \
+	  exit 1; \
+	fi
+	$(BUILD)/app/tallyhall
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tallyhall_bench
+
+clean:
+	rm -rf $(BUILD)

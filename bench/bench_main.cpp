@@ -1,0 +1,154 @@
+// Benchmarks of the hot paths: start-up, a call, the flash board's repaint.
+// Run with `make bench`; times are reported, never asserted.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "core/application.h"
+#include "platform/qt_services.h"
+
+using namespace tallyhall;
+
+namespace {
+
+// Services that never block: every question is answered Yes, nothing sounds.
+class YesDialogs final : public platform::Dialogs {
+public:
+    platform::Answer message(QWidget *, const QString &, platform::Buttons b) override {
+        return b == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Yes;
+    }
+    std::optional<QString> input(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }
+    std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
+    std::optional<QString> openFile(QWidget *, const QString &) override { return std::nullopt; }
+};
+class Silence final : public platform::Sound {
+public:
+    void play(const QString &, bool) override {}
+};
+class FixedScreens final : public platform::Screens {
+public:
+    QRect rect{0, 0, 1920, 1080};
+    QRect primary() const override { return rect; }
+    std::optional<QRect> second() const override { return std::nullopt; }
+};
+
+YesDialogs g_dialogs;
+Silence g_silence;
+FixedScreens g_screens;
+
+void useBenchServices() {
+    platform::Services s = platform::qtServices();
+    s.dialogs = &g_dialogs;
+    s.sound = &g_silence;
+    s.screens = &g_screens;
+    platform::setServices(s);
+}
+
+// A program folder with the shipped stores and a first run's files.
+std::unique_ptr<QTemporaryDir> programFolder() {
+    auto dir = std::make_unique<QTemporaryDir>();
+    QDir(dir->path()).mkpath("System");
+    for (const char *store : {"Cardarray.txt", "Card75array.txt"})
+        QFile::copy(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/") + store, dir->filePath(QStringLiteral("System/") + store));
+    Application first(dir->path());
+    first.start();
+    return dir;
+}
+
+void BM_StartupInProcess(benchmark::State &state) {
+    useBenchServices();
+    auto dir = programFolder();
+    for (auto _ : state) {
+        auto app = std::make_unique<Application>(dir->path());
+        bool ok = app->start();
+        QCoreApplication::processEvents();   // the caller window is on the screen
+        benchmark::DoNotOptimize(ok);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupInProcess)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Launch of the real program to its caller window, stores read: the
+// number a hall sees.
+void BM_LaunchRealProgram(benchmark::State &state) {
+    auto dir = programFolder();
+    const QString exe = dir->filePath("tallyhall");
+    QFile::copy(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/tallyhall"), exe);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_LOGGING_RULES", "tallyhall.startup.info=true");
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray out;
+        p.start(exe, {});
+        while (!out.contains("caller window shown") && p.state() != QProcess::NotRunning) {
+            p.waitForReadyRead(5);
+            out += p.readAll();
+        }
+        state.PauseTiming();
+        p.kill();
+        p.waitForFinished();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LaunchRealProgram)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// One call, voice off, with the caller window and the flash board repainted.
+void BM_Call(benchmark::State &state) {
+    useBenchServices();
+    g_screens.rect = QRect(0, 0, 1920, 1080);
+    auto dir = programFolder();
+    Application app(dir->path());
+    app.start();
+    app.form1()->Command1->click();   // the board on the screen
+    app.form1()->Timer1->setEnabled(false);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (app.state().callCount90 >= 90) {
+            state.PauseTiming();
+            app.form1()->reset();
+            state.ResumeTiming();
+        }
+        app.form1()->Start->click();
+        app.form1()->repaint();
+        app.form3()->repaint();
+    }
+}
+BENCHMARK(BM_Call)->Unit(benchmark::kMillisecond);
+
+void BM_FlashBoardRepaint(benchmark::State &state) {
+    useBenchServices();
+    g_screens.rect = QRect(0, 0, int(state.range(0)), int(state.range(1)));
+    auto dir = programFolder();
+    Application app(dir->path());
+    app.start();
+    app.form1()->List1->choose(0);   // the board, full screen
+    QCoreApplication::processEvents();
+    app.form3()->repaint();   // the background is drawn once per size
+    for (auto _ : state) app.form3()->repaint();
+}
+BENCHMARK(BM_FlashBoardRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

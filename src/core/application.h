@@ -1,0 +1,103 @@
+#pragma once
+// The Application owns the shared state and every window, runs start-up and
+// shutdown, and is where one window finds another.
+#include <QObject>
+#include <memory>
+
+#include "caller90/draw.h"
+#include "core/app_dir.h"
+#include "core/shared_state.h"
+#include "platform/form.h"
+
+// Every window, since the Application owns them all.
+#include "boards/flash_board75.h"
+#include "boards/flash_board90.h"
+#include "caller75/caller75_window.h"
+#include "caller90/caller_window.h"
+#include "caller90/history_window.h"
+#include "cards/ticket_sheet.h"
+#include "options/backdrop.h"
+#include "options/help_window.h"
+#include "options/settings_window.h"
+#include "options/splash.h"
+
+namespace tallyhall {
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    explicit Application(const QString &appDir, std::unique_ptr<RandomSource> rng = nullptr);
+    ~Application() override;
+
+    // Runs start-up. On a failure the start-up failure message has been
+    // shown and false comes back: the program must end without saving.
+    bool start();
+    int failureNumber() const { return failure_; }
+
+    SharedState &state() { return state_; }
+    const AppDir &dir() const { return dir_; }
+    QString path(const QString &relative) const { return dir_.path(relative); }
+    RandomSource &rng() { return *rng_; }
+
+    Form1 *form1() { return w1_.get(); }
+    Form2 *form2() { return w2_.get(); }
+    Form3 *form3() { return w3_.get(); }
+    Form4 *form4() { return w4_.get(); }
+    Form5 *form5() { return w5_.get(); }
+    Form6 *form6() { return w6_.get(); }
+    Form8 *form8() { return w8_.get(); }
+    Form9 *form9() { return w9_.get(); }
+    Form10 *form10() { return w10_.get(); }
+    Form13 *form13() { return w13_.get(); }
+    Form16 *form16() { return w16_.get(); }
+
+    platform::FormSlot<Form1> &slot1() { return w1_; }
+    platform::FormSlot<Form2> &slot2() { return w2_; }
+    platform::FormSlot<Form3> &slot3() { return w3_; }
+    platform::FormSlot<Form4> &slot4() { return w4_; }
+    platform::FormSlot<Form5> &slot5() { return w5_; }
+    platform::FormSlot<Form6> &slot6() { return w6_; }
+    platform::FormSlot<Form8> &slot8() { return w8_; }
+    platform::FormSlot<Form9> &slot9() { return w9_; }
+    platform::FormSlot<Form10> &slot10() { return w10_; }
+    platform::FormSlot<Form16> &slot16() { return w16_; }
+
+    // True while the flash board exists and is on the screen.
+    bool flashBoardShowing() const;
+
+    void loadSettings();   // throws StartupError
+    void saveSettings();
+    // The close of either caller window: save, close the tools, end.
+    void shutdown();
+    bool ended() const { return ended_; }
+    // Closes whichever caller window shows, as the operator would.
+    void closeCallers();
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    void createMissingFiles();
+    void applySettings();
+    void teardown();
+
+    SharedState state_;
+    AppDir dir_;
+    std::unique_ptr<RandomSource> rng_;
+    int failure_ = 0;
+    bool ended_ = false;
+
+    platform::FormSlot<Form1> w1_;
+    platform::FormSlot<Form2> w2_;
+    platform::FormSlot<Form3> w3_;
+    platform::FormSlot<Form4> w4_;
+    platform::FormSlot<Form5> w5_;
+    platform::FormSlot<Form6> w6_;
+    platform::FormSlot<Form8> w8_;
+    platform::FormSlot<Form9> w9_;
+    platform::FormSlot<Form10> w10_;
+    platform::FormSlot<Form13> w13_;
+    platform::FormSlot<Form16> w16_;
+};
+
+}  // namespace tallyhall

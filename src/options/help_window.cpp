@@ -1,0 +1,32 @@
+// Form4: the help window.
+#include "options/help_window.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "core/application.h"
+#include "platform/controls.h"
+
+namespace tallyhall {
+
+using namespace platform;
+
+Form4::Form4(Application &app)
+    : Form(QStringLiteral("Form4"), nullptr,
+           Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
+    , WebBrowser1(nullptr) {
+    setWindowTitle(QStringLiteral("Help"));
+    resize(twipsToPixels(13875), twipsToPixels(6975));
+    WebBrowser1 = new QTextBrowser(this);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setOpenExternalLinks(false);
+    WebBrowser1->setSource(QUrl::fromLocalFile(app.path(QStringLiteral("\\Docs\\HelpV2.htm"))));
+    onResized();
+}
+
+void Form4::onResized() {
+    if (isMinimised() || !WebBrowser1) return;
+    WebBrowser1->setGeometry(0, 0, width() - twipsToPixels(80), height() - twipsToPixels(80));
+}
+
+}  // namespace tallyhall

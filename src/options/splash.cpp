@@ -1,0 +1,40 @@
+// Form13: the "Loading." splash.
+#include "options/splash.h"
+
+#include <QPainter>
+
+namespace tallyhall {
+
+using namespace platform;
+
+Form13::Form13()
+    : Form(QStringLiteral("Form13"), nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Tallyhall"));
+    resize(twipsToPixels(3570), twipsToPixels(780));
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    Label1->setGeometry(16, 0, width() - 16, height());
+    Label1->setBackStyle(0);
+    Label1->setForeColor(rgbHex(0xFFE9A8));
+    Label1->setFont(fontPoints(QStringLiteral("Arial"), 24, true));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setText(QStringLiteral("Loading."));
+}
+
+void Form13::showCentred(const QRect &screen) {
+    move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form13::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0x5A, 0x16, 0x20));
+    g.setColorAt(1, QColor(0x2B, 0x20, 0x1B));
+    p.fillRect(rect(), g);
+    p.setPen(QColor(0xC8, 0xA0, 0x50));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace tallyhall

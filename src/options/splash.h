@@ -1,0 +1,19 @@
+#pragma once
+// Form13: the "Loading." splash shown while the stores are read.
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace tallyhall {
+
+class Form13 : public platform::Form {
+    Q_OBJECT
+public:
+    Form13();
+    // Shows it centred on the given screen with the focus.
+    void showCentred(const QRect &screen);
+    platform::Label *Label1;
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+}  // namespace tallyhall

@@ -1,0 +1,120 @@
+#include "platform/form.h"
+
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "platform/controls.h"
+
+namespace tallyhall::platform {
+
+int keyCode(int k) {
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;          // 65..90
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;          // 48..57
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    default: return 0;
+    }
+}
+
+Form::Form(const QString &name, QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags | Qt::Window) {
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+int Form::twipsLeft() const { return pixelsToTwips(frameGeometry().x()); }
+int Form::twipsTop() const { return pixelsToTwips(frameGeometry().y()); }
+int Form::twipsWidth() const { return pixelsToTwips(frameGeometry().width()); }
+int Form::twipsHeight() const { return pixelsToTwips(frameGeometry().height()); }
+
+void Form::moveTwips(int left, int top) { move(twipsToPixels(left), twipsToPixels(top)); }
+
+void Form::resizeTwips(int width, int height) {
+    // Outer size: take off whatever frame the window manager adds.
+    const int dw = frameGeometry().width() - geometry().width();
+    const int dh = frameGeometry().height() - geometry().height();
+    resize(twipsToPixels(width) - dw, twipsToPixels(height) - dh);
+}
+
+void Form::setKeyPreview(bool on) {
+    keyPreview_ = on;
+    if (on) watch(this);
+}
+
+void Form::watch(QObject *o) {
+    if (o != this) o->installEventFilter(this);
+    for (QObject *c : o->children())
+        if (c->isWidgetType() && !static_cast<QWidget *>(c)->isWindow()) watch(c);
+}
+
+void Form::childEvent(QChildEvent *e) {
+    QWidget::childEvent(e);
+    if (keyPreview_ && e->added() && e->child()->isWidgetType()) e->child()->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject *o, QEvent *e) {
+    if (keyPreview_ && o != this && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        // A key the control ignores travels on to the window itself; remember
+        // it so the window does not handle it twice.
+        seen_ = ke;
+        QMetaObject::invokeMethod(this, [this] { seen_ = nullptr; }, Qt::QueuedConnection);
+        dispatchKey(ke);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+bool Form::event(QEvent *e) {
+    switch (e->type()) {
+    case QEvent::WindowActivate: onActivate(); break;
+    case QEvent::WindowDeactivate: onDeactivate(); break;
+    case QEvent::WindowStateChange: onResized(); break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Keys that reach the window itself (nothing else has the focus).
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if (ke != seen_) dispatchKey(ke);
+        seen_ = nullptr;
+        return true;
+    }
+    default: break;
+    }
+    return QWidget::event(e);
+}
+
+void Form::dispatchKey(QKeyEvent *ke) {
+    if (ke->isAutoRepeat()) return;
+    int code = keyCode(ke->key());
+    if (!code) return;
+    if (ke->type() == QEvent::KeyPress)
+        keyPressed(code);
+    else
+        keyReleased(code);
+}
+
+void Form::closeEvent(QCloseEvent *e) {
+    onUnload();
+    QWidget::closeEvent(e);
+}
+
+void Form::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    onResized();
+}
+
+void Form::moveEvent(QMoveEvent *e) {
+    QWidget::moveEvent(e);
+    onMoved();
+}
+
+}  // namespace tallyhall::platform

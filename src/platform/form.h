@@ -1,0 +1,95 @@
+#pragma once
+// A window of the program: named Form1..Form21, sized in twips, with key
+// preview, and hooks for the events the windows handle.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QKeyEvent;
+
+namespace tallyhall::platform {
+
+// The key code of a key event in the program's terms: letters as their
+// capital's character code, Enter 13, Escape 27, Space 32, F1 112 ... F12 123.
+int keyCode(int qtKey);
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const QString &name, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    // Outer position and size in twips (15 twips make a pixel).
+    int twipsLeft() const;
+    int twipsTop() const;
+    int twipsWidth() const;
+    int twipsHeight() const;
+    void moveTwips(int left, int top);
+    void setTopTwips(int top) { moveTwips(twipsLeft(), top); }
+    void resizeTwips(int width, int height);
+
+    // Keys typed anywhere in the window reach keyReleased()/keyPressed()
+    // before the focused control.
+    void setKeyPreview(bool on);
+
+    bool isMinimised() const { return windowState() & Qt::WindowMinimized; }
+    void toFront() { raise(); }
+    void toBack() { lower(); }
+
+protected:
+    virtual void onActivate() {}
+    virtual void onDeactivate() {}
+    virtual void onResized() {}      // also when minimised or restored
+    virtual void onMoved() {}
+    virtual void onUnload() {}       // the window is closing for good
+    virtual void keyPressed(int /*code*/) {}
+    virtual void keyReleased(int /*code*/) {}
+
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
+    void childEvent(QChildEvent *e) override;
+
+private:
+    void watch(QObject *o);
+    void dispatchKey(QKeyEvent *ke);
+    bool keyPreview_ = false;
+    const QKeyEvent *seen_ = nullptr;
+};
+
+// Holds one window: built on first use, as a first touch would; unloading
+// destroys it, and the next touch builds it again from its design values.
+template <class F> class FormSlot {
+public:
+    explicit FormSlot(std::function<F *()> make = {}) : make_(std::move(make)) {}
+    void setFactory(std::function<F *()> make) { make_ = std::move(make); }
+    F *get() {
+        if (!form_) form_ = make_();
+        return form_;
+    }
+    F *operator->() { return get(); }
+    bool loaded() const { return !form_.isNull(); }
+    F *ifLoaded() const { return form_.data(); }
+    // Forgets a window that is closing by itself; it is deleted once the
+    // event loop is back, and the next touch builds a new one.
+    void release() {
+        if (F *f = form_.data()) {
+            form_ = nullptr;
+            f->hide();
+            f->deleteLater();
+        }
+    }
+    void unload() {
+        if (F *f = form_.data()) {
+            form_ = nullptr;
+            f->close();
+            delete f;
+        }
+    }
+private:
+    std::function<F *()> make_;
+    QPointer<F> form_;
+};
+
+}  // namespace tallyhall::platform

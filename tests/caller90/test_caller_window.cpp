@@ -1,0 +1,158 @@
+#include <QDir>
+#include <QMenuBar>
+#include <QTest>
+
+#include "support/test_app.h"
+
+using namespace tallyhall;
+using namespace tallyhall::testing;
+using platform::Answer;
+
+namespace {
+
+class CallerWindowTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(start());
+    }
+    QAction *menu(const char *name) { return f1()->menuBar->findChild<QAction *>(name); }
+};
+
+}  // namespace
+
+TEST_F(CallerWindowTest, SpeedScrollBarSetsTheSecondsAndTheInterval) {
+    struct Case { int value; const char *seconds; };
+    for (auto c : {Case{1500, "1.5"}, Case{2000, "2"}, Case{9500, "9.5"}, Case{10000, "10"}}) {
+        f1()->VScroll1->setValue(c.value);
+        EXPECT_EQ(f1()->Text3->text(), c.seconds);
+        EXPECT_EQ(st().callInterval90, c.value);
+    }
+    EXPECT_EQ(f1()->VScroll1->minimum(), 1500);
+    EXPECT_EQ(f1()->VScroll1->maximum(), 10000);
+    menu("ctimer")->trigger();
+    EXPECT_TRUE(f1()->VScroll1->isVisible());
+    EXPECT_TRUE(f1()->Text3->isVisible());
+    menu("ctimer")->trigger();
+    EXPECT_FALSE(f1()->VScroll1->isVisible());
+}
+
+TEST_F(CallerWindowTest, OptionItemsNameTheActionTheyOffer) {
+    f1()->List1->choose(4);
+    EXPECT_TRUE(st().voiceOn90);
+    EXPECT_EQ(f1()->List1->itemText(4), "Voice off");
+    f1()->List1->choose(4);
+    EXPECT_FALSE(st().voiceOn90);
+    EXPECT_EQ(f1()->List1->itemText(4), "Voice on");
+    f1()->List1->choose(5);
+    EXPECT_TRUE(f1()->soundOn90);
+    EXPECT_EQ(f1()->List1->itemText(5), "Sound off");
+    EXPECT_TRUE(f1()->List1->isHidden());
+
+    f1()->List1->choose(3);   // "Start as 75 ball": only the next start changes
+    EXPECT_EQ(st().startAs75, 1);
+    EXPECT_TRUE(f1()->isVisible());
+    closeProgram();
+    EXPECT_TRUE(read("System/Setuplog.txt").startsWith(" 1 \r\n"));
+}
+
+TEST_F(CallerWindowTest, OptionsMenuTogglesTheList) {
+    menu("options")->trigger();
+    EXPECT_TRUE(f1()->List1->isVisible());
+    menu("options")->trigger();
+    EXPECT_FALSE(f1()->List1->isVisible());
+    for (const char *name : {"options", "Smanager", "Card", "ncounter", "sevenTfive", "ctimer", "dotMatrix", "help"})
+        EXPECT_NE(menu(name), nullptr) << name;
+}
+
+TEST_F(CallerWindowTest, AutomaticCallingRunsAtTheCallSpeed) {
+    f1()->VScroll1->setValue(2500);
+    QTest::keyClick(f1(), Qt::Key_A);
+    EXPECT_TRUE(f1()->Timer1->enabled());
+    EXPECT_TRUE(f1()->Command4->isHidden());
+    EXPECT_FALSE(f1()->Command5->isHidden());
+    willDraw({40});
+    Q_EMIT f1()->Timer1->tick();
+    EXPECT_EQ(st().currentNumber90, 40);
+    EXPECT_EQ(f1()->Timer1->interval(), 2500);
+    f1()->List1->choose(4);   // voice on: the call itself paces the game
+    willDraw({41});
+    Q_EMIT f1()->Timer1->tick();
+    EXPECT_EQ(f1()->Timer1->interval(), 1);
+    f1()->Command5->click();
+    EXPECT_FALSE(f1()->Timer1->enabled());
+    EXPECT_FALSE(f1()->Command4->isHidden());
+}
+
+TEST_F(CallerWindowTest, SwitchingAwayStopsAutomaticCallingUnlessTheBoardShows) {
+    f1()->Command4->click();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(f1(), &deactivate);
+    EXPECT_FALSE(f1()->Timer1->enabled());
+    EXPECT_FALSE(f1()->Command4->isHidden());
+
+    f1()->Command1->click();   // full-screen play
+    ASSERT_TRUE(app->flashBoardShowing());
+    QCoreApplication::sendEvent(f1(), &deactivate);
+    EXPECT_TRUE(f1()->Timer1->enabled());
+}
+
+TEST_F(CallerWindowTest, WinStageArrowsStopAtTheEnds) {
+    for (int i = 0; i < 4; ++i) f1()->Command3->click();
+    EXPECT_EQ(st().winStage90, 3);
+    for (int i = 0; i < 4; ++i) f1()->Command2->click();
+    EXPECT_EQ(st().winStage90, 1);
+}
+
+TEST_F(CallerWindowTest, WinStageDisplayAnimatesTheTicketLines) {
+    // Which of Line1..Line3 show after each tick, by stage, from phase 1.
+    struct Case { int stage; const char *ticks[3]; const char *text; };
+    const Case cases[] = {
+        {1, {"100", "010", "001"}, "ANY LINE"},
+        {2, {"110", "011", "101"}, "ANY TWO LINES"},
+        {3, {"111", "111", "111"}, "FULL HOUSE"},
+    };
+    for (const auto &c : cases) {
+        st().winStage90 = std::int16_t(c.stage);
+        f1()->linn = 1;
+        for (const char *want : c.ticks) {
+            f1()->winStageTick();
+            const QString got = QStringLiteral("%1%2%3")
+                                    .arg(f1()->Line1->isHidden() ? 0 : 1)
+                                    .arg(f1()->Line2->isHidden() ? 0 : 1)
+                                    .arg(f1()->Line3->isHidden() ? 0 : 1);
+            EXPECT_EQ(got, want) << "stage " << c.stage;
+            EXPECT_EQ(f3()->Line1->isHidden(), f1()->Line1->isHidden());
+        }
+        EXPECT_EQ(f1()->Label5->text(), c.text);
+        EXPECT_EQ(f3()->Label8->text(), c.text);
+    }
+}
+
+TEST_F(CallerWindowTest, EveryButtonHasAPictureAndAName) {
+    for (auto *b : {f1()->Start, f1()->Reset, f1()->Command1, f1()->Command2, f1()->Command3, f1()->Command4,
+                    f1()->Command5, f1()->Command6}) {
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->icon().pixmap(32, 32).isNull());
+        EXPECT_FALSE(b->accessibleName().isEmpty());
+    }
+    EXPECT_EQ(f1()->windowTitle(), "Tallyhall");
+    EXPECT_EQ(f1()->Command5->toolTip(), "Press Space Bar to check a call");
+}
+
+TEST_F(CallerWindowTest, BlueBallSetLoadsFromFiles) {
+    app.reset();
+    const QString built = QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/Ball Set/Blue set");
+    QDir().mkpath(file("System/Ball Set/Blue set"));
+    for (int n = 1; n <= 90; ++n)
+        QFile::copy(QStringLiteral("%1/%2.bmp").arg(built).arg(n), file(QStringLiteral("System/Ball Set/Blue set/%1.bmp").arg(n)));
+    ASSERT_TRUE(start());
+    QByteArray settings = read("System/Setuplog.txt");
+    QList<QByteArray> lines = settings.split('\n');
+    lines[14] = " 2 \r";
+    app.reset();
+    write("System/Setuplog.txt", lines.join('\n'));
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(f1()->Picture1[90]->image().isNull());
+    EXPECT_FALSE(app->form5()->Picture2[75]->image().isNull());
+}

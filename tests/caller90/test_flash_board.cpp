@@ -1,0 +1,169 @@
+#include <QTest>
+
+#include "support/test_app.h"
+
+using namespace tallyhall;
+using namespace tallyhall::testing;
+using platform::Answer;
+using platform::rgbHex;
+
+namespace {
+
+class FlashBoardTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(start());
+    }
+    void fullScreenManual() { f1()->List1->choose(0); }
+    void key(Qt::Key k) { QTest::keyClick(f3(), k); }
+    platform::Colour lit() { return colourFromText(st().boardFontColour).value(); }
+};
+
+}  // namespace
+
+TEST_F(FlashBoardTest, LaidOutFromTheScreenSize) {
+    EXPECT_EQ(st().screenWidthPx, 1920);
+    EXPECT_EQ(st().screenHeightPx, 1080);
+    EXPECT_EQ(f3()->Label1->x(), 780);
+    EXPECT_NEAR(f3()->Label7[1]->width(), 112, 1);
+    EXPECT_NEAR(f3()->Label7[1]->height(), 63, 1);
+    EXPECT_NEAR(f3()->Label7[1]->font().pixelSize(), 38 * 96 / 72, 1);
+    EXPECT_TRUE(f3()->Label7[0]->isHidden());
+    EXPECT_EQ(f3()->Label7[90]->text(), "90");
+}
+
+TEST_F(FlashBoardTest, EnterCallsOnlyInManualModeWhileNotPaused) {
+    fullScreenManual();
+    ASSERT_TRUE(app->flashBoardShowing());
+    EXPECT_TRUE(st().fullScreenOn);
+    willDraw({33});
+    key(Qt::Key_Return);
+    EXPECT_EQ(st().callCount90, 1);
+    EXPECT_EQ(f3()->Label7[33]->foreColor(), lit());
+    for (int k = 1; k <= 90; ++k)
+        if (k != 33) {
+            EXPECT_EQ(f3()->Label7[k]->foreColor(), rgbHex(0x404040)) << k;
+        }
+    EXPECT_TRUE(f3()->Label4->isHidden());
+
+    f1()->Timer1->setEnabled(true);
+    key(Qt::Key_Return);
+    EXPECT_EQ(st().callCount90, 1);
+    f1()->Timer1->setEnabled(false);
+    f3()->Label11->show();
+    key(Qt::Key_Return);
+    EXPECT_EQ(st().callCount90, 1);
+}
+
+TEST_F(FlashBoardTest, TheNewestNumberBlinksThreeTimesAndStaysLit) {
+    fullScreenManual();
+    willDraw({50});
+    key(Qt::Key_Return);
+    ASSERT_TRUE(f3()->Timer1->enabled());
+    EXPECT_EQ(st().flashTick, 0);
+    std::vector<platform::Colour> seen;
+    for (int i = 0; i < 6; ++i) {
+        Q_EMIT f3()->Timer1->tick();
+        seen.push_back(f3()->Label7[50]->foreColor());
+    }
+    const auto grey = rgbHex(0x404040);
+    EXPECT_EQ(seen, (std::vector<platform::Colour>{lit(), grey, lit(), grey, lit(), lit()}));
+    EXPECT_FALSE(f3()->Timer1->enabled());
+    EXPECT_EQ(st().flashTick, 0);
+}
+
+TEST_F(FlashBoardTest, PauseResumeAndCloseByKeys) {
+    f1()->Command1->click();   // automatic play
+    ASSERT_TRUE(app->flashBoardShowing());
+    EXPECT_FALSE(st().fullScreenOn);
+    EXPECT_TRUE(f1()->Timer1->enabled());
+    EXPECT_FALSE(f3()->Label6->isHidden());
+
+    key(Qt::Key_P);
+    EXPECT_FALSE(f1()->Timer1->enabled());
+    EXPECT_FALSE(f3()->Label11->isHidden());
+    EXPECT_EQ(f3()->Label11->text(), "Game Paused");
+    key(Qt::Key_S);
+    EXPECT_TRUE(f1()->Timer1->enabled());
+    EXPECT_TRUE(f3()->Label11->isHidden());
+    EXPECT_TRUE(f3()->Label6->isHidden());
+
+    key(Qt::Key_Space);   // a claim: pause and check
+    EXPECT_FALSE(f1()->Timer1->enabled());
+    EXPECT_FALSE(f3()->Label11->isHidden());
+
+    key(Qt::Key_E);
+    EXPECT_FALSE(app->flashBoardShowing());
+    EXPECT_TRUE(f1()->isVisible());
+    EXPECT_FALSE(f1()->Command4->isHidden());
+    EXPECT_TRUE(f1()->Command5->isHidden());
+    EXPECT_FALSE(st().fullScreenOn);
+}
+
+TEST_F(FlashBoardTest, PAndSDoNothingInManualMode) {
+    fullScreenManual();
+    key(Qt::Key_S);
+    EXPECT_FALSE(f1()->Timer1->enabled());
+    key(Qt::Key_P);
+    EXPECT_TRUE(f3()->Label11->isHidden());
+}
+
+TEST_F(FlashBoardTest, RResetsAndPauses) {
+    f1()->Command1->click();
+    willDraw({7});
+    f1()->Start->click();
+    svc.dialogs.answers = {Answer::Yes};
+    key(Qt::Key_R);
+    EXPECT_EQ(st().callCount90, 0);
+    EXPECT_FALSE(f1()->Timer1->enabled());
+    EXPECT_FALSE(f3()->Timer1->enabled());
+    EXPECT_FALSE(f3()->Label11->isHidden());
+}
+
+TEST_F(FlashBoardTest, TheCardCyclesTheStageAndF1HidesIt) {
+    fullScreenManual();
+    std::vector<int> stages;
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(f3()->Image3, Qt::LeftButton);
+        stages.push_back(st().winStage90);
+    }
+    EXPECT_EQ(stages, (std::vector<int>{2, 3, 1, 2}));
+    key(Qt::Key_F1);
+    EXPECT_TRUE(f3()->Image3->isHidden());
+    EXPECT_TRUE(f3()->Label8->isHidden());
+    EXPECT_FALSE(f1()->Timer2->enabled());
+    key(Qt::Key_F1);
+    EXPECT_FALSE(f3()->Image3->isHidden());
+    EXPECT_TRUE(f1()->Timer2->enabled());
+}
+
+TEST_F(FlashBoardTest, GameCounterFrameFollowsTheSetting) {
+    st().gameCounter = 41;
+    app->form16()->Check4->setValue(1);
+    app->form16()->Text11->setText("42");
+    fullScreenManual();
+    EXPECT_FALSE(f3()->Frame2->isHidden());
+    EXPECT_EQ(f3()->Label10->text(), "000042");
+    EXPECT_EQ(f3()->Frame2->y(), 1080 - f3()->Frame2->height() - 110);
+    app->form16()->Check4->setValue(0);
+    EXPECT_TRUE(f3()->Frame2->isHidden());
+}
+
+TEST_F(FlashBoardTest, SecondScreenOnlyWithoutTheBackdrop) {
+    svc.screens.secondRect = QRect(1920, 0, 1280, 720);
+    app.reset();
+    ASSERT_TRUE(start());
+    app->form16()->Check6->setValue(1);   // refused while the backdrop is active
+    app->slot3().unload();
+    EXPECT_EQ(f3()->geometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_FALSE(st().flashBoardOnSecondScreen);
+
+    app->form16()->Check5->setValue(0);
+    app->form16()->Check6->setValue(1);
+    app->slot3().unload();
+    EXPECT_EQ(f3()->geometry(), QRect(1920, 0, 1280, 720));
+    EXPECT_TRUE(st().flashBoardOnSecondScreen);
+    EXPECT_EQ(st().screenWidthPx, 1280);
+    EXPECT_EQ(f3()->Label7[1]->width(), int(std::lround(2 * 1280 / 17.1)) - int(std::lround(1280 / 17.1)));
+}

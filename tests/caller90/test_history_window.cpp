@@ -1,0 +1,102 @@
+#include <QTest>
+
+#include "support/test_app.h"
+
+using namespace tallyhall;
+using namespace tallyhall::testing;
+using platform::Answer;
+
+namespace {
+
+class HistoryTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(start());
+    }
+    void call(const std::vector<int> &numbers) {
+        willDraw(numbers);
+        for (size_t i = 0; i < numbers.size(); ++i) f1()->Start->click();
+    }
+    QPoint besideCaller() {
+        return QPoint(platform::twipsToPixels(f1()->twipsLeft() + f1()->twipsWidth() + 200),
+                      platform::twipsToPixels(f1()->twipsTop()));
+    }
+};
+
+}  // namespace
+
+TEST_F(HistoryTest, ShowHistoryDocksBesideTheCallerAndFollowsIt) {
+    call({5, 17, 80});
+    QTest::keyClick(f1(), Qt::Key_H);
+    ASSERT_TRUE(f8()->isVisible());
+    EXPECT_EQ(f8()->frameGeometry().topLeft(), besideCaller());
+    f1()->move(f1()->pos() + QPoint(40, 30));
+    EXPECT_EQ(f8()->frameGeometry().topLeft(), besideCaller());
+
+    // Undocked: it stays put.
+    f8()->Check1->click();
+    EXPECT_FALSE(f8()->docked());
+    EXPECT_EQ(f8()->Check1->value(), 0);
+    const QPoint kept = f8()->pos();
+    f1()->move(f1()->pos() + QPoint(25, 0));
+    EXPECT_EQ(f8()->pos(), kept);
+
+    // Docked again: beside the caller, rows rebuilt, list at its top.
+    f8()->VScroll1->setValue(3000);
+    f8()->Check1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f8()->isVisible());
+    EXPECT_EQ(f8()->frameGeometry().topLeft(), besideCaller());
+    EXPECT_EQ(f8()->VScroll1->value(), 0);
+    EXPECT_EQ(f8()->Label1[1]->text(), "3-80");
+    EXPECT_EQ(f8()->Label1[3]->text(), "1-5");
+}
+
+TEST_F(HistoryTest, ScrollingMovesTheRowsAndResetReturnsToTheTop) {
+    call({5, 17, 80});
+    const int top1 = f8()->Label1[1]->y();
+    f8()->VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(f8()->VScroll1->value(), 1000);
+    EXPECT_EQ(f8()->Label1[1]->y(), platform::twipsToPixels(105 - 1000));
+    EXPECT_EQ(f8()->Label1[2]->y() - f8()->Label1[1]->y(), 25);
+    svc.dialogs.answers = {Answer::Yes};
+    f1()->Reset->click();
+    EXPECT_EQ(f8()->VScroll1->value(), 1);
+    EXPECT_EQ(f8()->Label1[1]->y(), top1);
+}
+
+TEST_F(HistoryTest, TheLastOfNinetyRowsCanBeScrolledIntoView) {
+    std::vector<int> all;
+    for (int n = 90; n >= 1; --n) all.push_back(n);
+    call(all);
+    f8()->VScroll1->setValue(f8()->VScroll1->maximum());
+    const QRect last = f8()->Label1[90]->geometry();
+    EXPECT_EQ(f8()->Label1[90]->text(), "1-90");
+    EXPECT_GE(last.top(), 0);
+    EXPECT_LE(last.bottom(), f8()->height());
+}
+
+TEST_F(HistoryTest, AClosedWindowComesBackFromItsDesign) {
+    call({5, 17});
+    QTest::keyClick(f1(), Qt::Key_H);
+    f8()->VScroll1->setValue(2000);
+    f8()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(app->slot8().loaded());
+    Form8 *again = f8();
+    EXPECT_EQ(again->VScroll1->value(), 0);
+    EXPECT_EQ(again->Check1->value(), 1);
+    EXPECT_TRUE(again->Label1[1]->isHidden());   // rows wait for the next call
+    call({60});
+    EXPECT_EQ(again->Label1[1]->text(), "3-60");
+}
+
+TEST_F(HistoryTest, RowsLookAsDesigned) {
+    call({5, 17});
+    EXPECT_EQ(f8()->Label1[1]->backColor(), platform::rgbHex(0x8080FF));
+    EXPECT_EQ(f8()->Label1[1]->foreColor(), platform::rgbHex(0x80FFFF));
+    EXPECT_EQ(f8()->Label1[1]->toolTip(), "Last number called");
+    EXPECT_EQ(f8()->Label1[2]->backColor(), platform::rgbHex(0x80FFFF));
+    EXPECT_EQ(f8()->Label1[2]->size(), QSize(53, 24));
+}

@@ -1,0 +1,105 @@
+#include <QTest>
+
+#include "support/test_app.h"
+
+using namespace tallyhall;
+using namespace tallyhall::testing;
+using platform::Answer;
+
+namespace {
+
+class ResetTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(start());
+    }
+    void call(const std::vector<int> &numbers) {
+        willDraw(numbers);
+        for (size_t i = 0; i < numbers.size(); ++i) f1()->Start->click();
+    }
+    void counterShown() { app->form16()->Check4->setValue(1); }
+};
+
+}  // namespace
+
+TEST_F(ResetTest, NoKeepsEveryCallButStopsAutomaticCalling) {
+    call({5, 17});
+    f1()->Command4->click();
+    ASSERT_TRUE(f1()->Timer1->enabled());
+    svc.dialogs.answers = {Answer::No};
+    f1()->Reset->click();
+    EXPECT_EQ(svc.dialogs.texts(), QStringList{"Reset 90 Ball! Are you sure?"});
+    EXPECT_EQ(st().callCount90, 2);
+    EXPECT_FALSE(f1()->Picture1[17]->isHidden());
+    EXPECT_FALSE(f1()->Timer1->enabled());
+    EXPECT_FALSE(f1()->Command4->isHidden());
+    EXPECT_TRUE(f1()->Command5->isHidden());
+    call({60});   // the history file is still open and goes on
+    EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n 17 \r\n 60 \r\n");
+}
+
+TEST_F(ResetTest, YesClearsTheGameEverywhere) {
+    call({5, 17, 80});
+    f1()->Command3->click();
+    svc.dialogs.answers = {Answer::Yes};
+    f1()->Reset->click();
+    EXPECT_EQ(st().callCount90, 0);
+    EXPECT_EQ(st().winStage90, 1);
+    EXPECT_EQ(st().currentNumber90, 80);   // kept, but meaningless now
+    for (int n : {5, 17, 80}) EXPECT_TRUE(f1()->Picture1[n]->isHidden());
+    EXPECT_EQ(f1()->Label3->text(), "0");
+    EXPECT_EQ(f1()->Text2->text(), "0");
+    EXPECT_EQ(f1()->Label1->text(), Form1::idleCaption());
+    EXPECT_EQ(f3()->Label1->text(), "0");
+    EXPECT_EQ(f3()->Label2->text(), "0");
+    EXPECT_EQ(f3()->Label5->text(), Form1::idleCaption());
+    EXPECT_EQ(f3()->Label7[80]->foreColor(), platform::rgbHex(0x404040));
+    EXPECT_TRUE(f8()->Label1[1]->isHidden());
+    EXPECT_EQ(f8()->VScroll1->value(), 1);
+    EXPECT_EQ(read("System/NumStoreFile.txt"), "");
+    call({44});
+    EXPECT_EQ(read("System/NumStoreFile.txt"), " 44 \r\n");
+    EXPECT_EQ(f8()->Label1[1]->text(), "1-44");
+}
+
+TEST_F(ResetTest, GameCounterIsAskedFirstAndCountsUp) {
+    struct Case { std::int32_t before, after; const char *shown; };
+    for (auto c : {Case{9, 10, "000010"}, Case{99999, 1, "000001"}, Case{0, 1, "000001"}}) {
+        st().gameCounter = c.before;
+        counterShown();
+        call({3});
+        svc.dialogs.shown.clear();
+        svc.dialogs.answers = {Answer::Yes, Answer::Yes};
+        f1()->Reset->click();
+        EXPECT_EQ(svc.dialogs.texts(), (QStringList{"Increase game counter?", "Reset 90 Ball! Are you sure?"}));
+        EXPECT_EQ(st().gameCounter, c.after);
+        EXPECT_EQ(app->form10()->Label1->text(), c.shown);
+        EXPECT_EQ(app->form16()->Text11->text(), QString::number(c.after));
+        EXPECT_EQ(f3()->Label10->text(), c.shown);
+    }
+    // No to the counter leaves it; the game question still decides the game.
+    call({4});
+    svc.dialogs.answers = {Answer::No, Answer::No};
+    f1()->Reset->click();
+    EXPECT_EQ(st().gameCounter, 1);
+    EXPECT_EQ(st().callCount90, 1);
+}
+
+TEST_F(ResetTest, AfterNinetyCallsOnlyTheCounterIsAsked) {
+    std::vector<int> all;
+    for (int n = 1; n <= 90; ++n) all.push_back(n);
+    call(all);
+    counterShown();
+    svc.dialogs.answers = {Answer::No};
+    f1()->Reset->click();
+    EXPECT_EQ(svc.dialogs.texts(), QStringList{"Increase game counter?"});
+    EXPECT_EQ(st().callCount90, 0);
+}
+
+TEST_F(ResetTest, RKeyResets) {
+    call({8});
+    svc.dialogs.answers = {Answer::Yes};
+    QTest::keyClick(f1(), Qt::Key_R);
+    EXPECT_EQ(st().callCount90, 0);
+}

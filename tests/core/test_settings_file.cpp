@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QList>
+
+#include "core/settings_file.h"
+#include "core/startup_error.h"
+
+using namespace tallyhall;
+
+namespace {
+
+const QByteArray kDefaults =
+    " 0 \r\n 0 \r\n 1 \r\n 4 \r\n 4 \r\n-2147483648 \r\n 0 \r\n 0 \r\n 16777215 \r\n-2147483643 \r\n"
+    "\r\n\r\n\r\n 50 \r\n 1 \r\n 0 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+
+int failureOf(const QByteArray &bytes) {
+    try {
+        readSettings(bytes);
+    } catch (const StartupError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QByteArray withLine(int line, const QByteArray &value) {
+    QList<QByteArray> lines = kDefaults.split('\n');
+    lines[line - 1] = value + "\r";
+    return lines.join('\n');
+}
+
+}  // namespace
+
+TEST(SettingsFile, NewFileHasTheDefaultBytes) {
+    EXPECT_EQ(defaultSettingsBytes({}, 0), kDefaults);
+}
+
+TEST(SettingsFile, DefaultsReadBackWithColoursAsTexts) {
+    Settings s = readSettings(kDefaults);
+    EXPECT_EQ(s.startAs75, 0);
+    EXPECT_EQ(s.backdropActive, 1);
+    EXPECT_EQ(s.callSpeed90, 4.0f);
+    EXPECT_EQ(s.boardFontColour, "16777215 ");
+    EXPECT_EQ(s.patternColour, "-2147483648 ");
+    EXPECT_EQ(colourFromText(s.flashBoardBackColour), -2147483643);
+    EXPECT_EQ(s.dotScrollSpeed, 50);
+    EXPECT_EQ(s.countdownSeconds, 5);
+    EXPECT_EQ(s.cardPrintSize, 100);
+    EXPECT_EQ(s.gameCounter, 0);
+}
+
+TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
+    Settings s = readSettings(kDefaults);
+    s.callSpeed90 = 1.5f;
+    s.callSpeed75 = 10.0f;
+    s.gameCounter = 99999;
+    s.settingsWritten = 1;
+    s.boardFontColour = QStringLiteral("255");
+    s.dotMatrixText = {QStringLiteral("Eyes down, \"folks\""), QStringLiteral("\"Quoted"), QStringLiteral("Trailing  ")};
+    const QByteArray bytes = writeSettings(s);
+    EXPECT_EQ(bytes,
+              " 0 \r\n0 \r\n 1 \r\n 1.5 \r\n 10 \r\n-2147483648 \r\n 0 \r\n 0 \r\n255\r\n-2147483643 \r\n"
+              "Eyes down, \"folks\"\r\n\"Quoted\r\nTrailing  \r\n 50 \r\n 1 \r\n 1 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n"
+              " 99999 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    Settings back = readSettings(bytes);
+    EXPECT_EQ(back.callSpeed90, 1.5f);
+    EXPECT_EQ(speedControlValue(back.callSpeed90), 1500);
+    EXPECT_EQ(back.gameCounter, 99999);
+    EXPECT_EQ(back.dotMatrixText, s.dotMatrixText);   // a comma or a quote survives
+    EXPECT_EQ(writeSettings(back), bytes);
+}
+
+TEST(SettingsFile, BadFilesFailWithTheirNumber) {
+    struct Case { const char *what; QByteArray bytes; int error; };
+    const Case cases[] = {
+        {"cut short to 10 lines", kDefaults.left(kDefaults.indexOf("\r\n\r\n") + 2), 62},
+        {"empty", "", 62},
+        {"speed of 1 s", withLine(4, " 1 "), 380},
+        {"speed of 11 s", withLine(5, " 11 "), 380},
+        {"speed of 1.49 s", withLine(4, " 1.49 "), 380},
+        {"text in a number line", withLine(1, "yes"), 13},
+        {"empty number line", withLine(14, ""), 13},
+        {"number too large for its field", withLine(14, " 40000 "), 6},
+        {"font colour not a number", withLine(9, "white"), 13},
+        {"pattern colour not a number", withLine(6, "grey"), 13},
+    };
+    for (const auto &c : cases) EXPECT_EQ(failureOf(c.bytes), c.error) << c.what;
+}
+
+TEST(SettingsFile, LenientWhereTheColourIsOnlyPainted) {
+    Settings s = readSettings(withLine(10, "teal"));
+    EXPECT_EQ(colourFromText(s.flashBoardBackColour), std::nullopt);   // painted black
+    EXPECT_EQ(failureOf(withLine(2, "navy")), 0);
+    EXPECT_EQ(failureOf(withLine(4, " 1.5 ")), 0);
+    EXPECT_EQ(failureOf(withLine(4, " 10 ")), 0);
+    EXPECT_EQ(failureOf(QByteArray(kDefaults).replace("\r\n", "\n")), 0);   // a hand edit without CR
+}

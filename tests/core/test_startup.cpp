@@ -1,0 +1,198 @@
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <functional>
+
+#include "core/startup_error.h"
+#include "support/test_app.h"
+
+using namespace tallyhall;
+using namespace tallyhall::testing;
+
+namespace {
+
+const QByteArray kDefaultSettings =
+    " 0 \r\n 0 \r\n 1 \r\n 4 \r\n 4 \r\n-2147483648 \r\n 0 \r\n 0 \r\n 16777215 \r\n-2147483643 \r\n"
+    "\r\n\r\n\r\n 50 \r\n 1 \r\n 0 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+
+// After a first run: texts where the new file had numbers, and saved once.
+const QByteArray kSavedSettings =
+    " 0 \r\n0 \r\n 1 \r\n 4 \r\n 4 \r\n-2147483648 \r\n 0 \r\n 0 \r\n16777215 \r\n-2147483643 \r\n"
+    "\r\n\r\n\r\n 50 \r\n 1 \r\n 1 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+
+const QByteArray kSession = "90 Ball\r\nNo\r\nNo\r\nAny Line\r\n4.0\r\nNo\r\nFull Board\r\n";
+const QByteArray kLogHeader =
+    "N Counter log\r\n \r\n"
+    "Count          Number       1st number    2nd number    Date          Time   \r\n";
+
+QByteArray lineReplaced(const QByteArray &bytes, int line, const QByteArray &value) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[line - 1] = value + "\r";
+    return lines.join('\n');
+}
+
+class StartupTest : public AppTest {
+protected:
+    QMap<QString, QByteArray> snapshot() const {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(file(QStringLiteral("System"))).entryList(QDir::Files))
+            files[name] = read(QStringLiteral("System/") + name);
+        return files;
+    }
+};
+
+}  // namespace
+
+TEST_F(StartupTest, FirstStartWritesTheDefaultFiles) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(read("System/Setuplog.txt"), kDefaultSettings);
+    EXPECT_EQ(read("System/Smanager.txt"), kSession);
+    EXPECT_EQ(read("System/Ncounterlog.txt"), kLogHeader);
+    EXPECT_TRUE(exists("System/NumStoreFile.txt"));
+    EXPECT_TRUE(exists("System/Num75StoreFile.txt"));
+    EXPECT_TRUE(read("System/NumStoreFile.txt").isEmpty());
+    EXPECT_TRUE(read("System/Num75StoreFile.txt").isEmpty());
+
+    EXPECT_EQ(colourFromText(st().boardFontColour), 16777215);
+    EXPECT_EQ(st().callSpeed90, 4.0f);
+    EXPECT_EQ(st().callInterval90, 4000);
+    EXPECT_EQ(f1()->Text3->text(), "4");
+    EXPECT_EQ(st().gameCounter, 0);
+    EXPECT_TRUE(f1()->isVisible());
+    EXPECT_FALSE(app->form5()->isVisible());
+    EXPECT_TRUE(st().cardStoreLoaded);
+    EXPECT_TRUE(svc.dialogs.shown.empty());
+    EXPECT_FALSE(app->form13()->isVisible());   // the splash has gone
+}
+
+TEST_F(StartupTest, NormalCloseSavesTheSettingsAsTexts) {
+    ASSERT_TRUE(start());
+    bool finished = false;
+    QObject::connect(app.get(), &Application::finished, [&] { finished = true; });
+    closeProgram();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(read("System/Setuplog.txt"), kSavedSettings);
+    EXPECT_FALSE(exists("System/Setuplog.txt.tmp"));
+}
+
+TEST_F(StartupTest, ExitItemSavesTheSameSettingsAndEnds) {
+    ASSERT_TRUE(start());
+    f1()->List1->choose(6);   // "Exit"
+    EXPECT_TRUE(app->ended());
+    EXPECT_EQ(read("System/Setuplog.txt"), kSavedSettings);
+}
+
+TEST_F(StartupTest, SavedSettingsComeBack) {
+    write("System/Setuplog.txt", lineReplaced(lineReplaced(lineReplaced(kSavedSettings, 4, " 1.5 "), 21, " 99999 "), 22, " 1 "));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(f1()->Text3->text(), "1.5");
+    EXPECT_EQ(st().callInterval90, 1500);
+    EXPECT_EQ(st().gameCounter, 99999);
+    EXPECT_EQ(app->form16()->Check4->value(), 1);
+    closeProgram();
+    const QList<QByteArray> lines = read("System/Setuplog.txt").split('\n');
+    EXPECT_EQ(lines[3], " 1.5 \r");
+    EXPECT_EQ(lines[20], " 99999 \r");
+}
+
+TEST_F(StartupTest, StartAs75ShowsOnlyThe75BallWindowButRestoresThe90BallGame) {
+    write("System/Setuplog.txt", lineReplaced(kSavedSettings, 1, " 1 "));
+    write("System/NumStoreFile.txt", " 5 \r\n 17 \r\n");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(app->form5()->isVisible());
+    EXPECT_FALSE(f1()->isVisible());
+    EXPECT_EQ(st().callCount90, 2);
+    EXPECT_FALSE(f1()->Picture1[17]->isHidden());
+}
+
+TEST_F(StartupTest, AnUnknownStartWindowOpensThe90BallWindow) {
+    write("System/Setuplog.txt", lineReplaced(kSavedSettings, 1, " 2 "));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(f1()->isVisible());
+}
+
+TEST_F(StartupTest, FailuresShowTheMessageAndWriteNothing) {
+    struct Case {
+        const char *what;
+        std::function<void(StartupTest &)> spoil;
+        int error;
+    };
+    const QByteArray settings = kSavedSettings;
+    const Case cases[] = {
+        {"settings cut short", [&](StartupTest &t) { t.write("System/Setuplog.txt", settings.left(60)); }, 62},
+        {"speed of 1 s", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 4, " 1 ")); }, 380},
+        {"speed of 11 s", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 5, " 11 ")); }, 380},
+        {"text in a number line", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 3, "on")); }, 13},
+        {"ticket store short", [&](StartupTest &t) { t.write("System/Cardarray.txt", "1,2,3\r\n"); }, 62},
+        {"ticket store with a word", [&](StartupTest &t) {
+             QByteArray b = t.read("System/Cardarray.txt");
+             b.replace(0, 1, "x");
+             t.write("System/Cardarray.txt", b);
+         }, 13},
+        {"ticket store missing", [&](StartupTest &t) { QFile::remove(t.file("System/Cardarray.txt")); }, 53},
+        {"card store too long", [&](StartupTest &t) {
+             t.write("System/Card75array.txt", t.read("System/Card75array.txt") + "1,2\r\n");
+         }, 9},
+        {"history above 90", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\n 91 \r\n"); }, 9},
+        {"history below 0", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", "-3 \r\n"); }, 9},
+        {"history word", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\nseven\r\n"); }, 13},
+        {"history of 91 numbers", [&](StartupTest &t) {
+             QByteArray b;
+             for (int i = 0; i < 91; ++i) b += " 1 \r\n";
+             t.write("System/NumStoreFile.txt", b);
+         }, 9},
+        {"blue balls missing", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 15, " 2 ")); }, 53},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // A complete folder from an earlier run, then one thing spoiled.
+        for (const char *name : {"Setuplog.txt", "Smanager.txt", "Ncounterlog.txt", "NumStoreFile.txt", "Num75StoreFile.txt"})
+            QFile::remove(file(QStringLiteral("System/") + QLatin1String(name)));
+        write("System/Setuplog.txt", kSavedSettings);
+        write("System/Smanager.txt", kSession);
+        write("System/Ncounterlog.txt", kLogHeader);
+        write("System/NumStoreFile.txt", "");
+        write("System/Num75StoreFile.txt", "");
+        QFile::remove(file("System/Cardarray.txt"));
+        QFile::copy(QStringLiteral(TALLYHALL_SOURCE_DATA "/System/Cardarray.txt"), file("System/Cardarray.txt"));
+        QFile::remove(file("System/Card75array.txt"));
+        QFile::copy(QStringLiteral(TALLYHALL_SOURCE_DATA "/System/Card75array.txt"), file("System/Card75array.txt"));
+        c.spoil(*this);
+        const auto before = snapshot();
+        svc.dialogs.shown.clear();
+
+        EXPECT_FALSE(start());
+        EXPECT_EQ(app->failureNumber(), c.error);
+        ASSERT_EQ(svc.dialogs.shown.size(), 1u);
+        EXPECT_EQ(svc.dialogs.shown[0].text, startupFailureText(c.error));
+        app.reset();
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(StartupTest, MissingSystemFolderFailsAndCreatesNothing) {
+    QDir(file("System")).removeRecursively();
+    EXPECT_FALSE(start());
+    EXPECT_EQ(app->failureNumber(), 76);
+    EXPECT_EQ(svc.dialogs.texts(),
+              QStringList{"An unexpected error has been encountered.\r\n"
+                          "Please try running the software in compatibility mode.\r\nError 76"});
+    EXPECT_FALSE(QDir(file("System")).exists());
+}
+
+TEST_F(StartupTest, StoresAreReadOncePerRun) {
+    ASSERT_TRUE(start());
+    const int first = st().ticketStore90.square(1, 0) + st().ticketStore90.square(1, 1);
+    QFile::remove(file("System/Cardarray.txt"));
+    app->slot2().unload();
+    app->form2();   // loading the sheet again reads nothing
+    EXPECT_EQ(st().ticketStore90.square(1, 0) + st().ticketStore90.square(1, 1), first);
+    EXPECT_FALSE(app->form13()->isVisible());
+}
+
+TEST_F(StartupTest, FolderNamesMatchWhateverTheirCase) {
+    ASSERT_TRUE(start());
+    QDir(root()).mkpath("System/Sound/Male");
+    EXPECT_EQ(app->path("\\System\\Sound\\male\\7.wav"), file("System/Sound/Male/7.wav"));
+    EXPECT_EQ(app->path("\\system\\setuplog.TXT"), file("System/Setuplog.txt"));
+}
