@@ -691,6 +691,12 @@ void Form1::onResized() {
     if (app_.form16()->Check5->value() == 1) app_.form10()->showBehind();
 }
 
+void Form1::showEvent(QShowEvent *e) {
+    Form::showEvent(e);
+    // Showing the window is its first resize: the backdrop comes with it.
+    onResized();
+}
+
 void Form1::onMoved() { Q_EMIT movedOrResized(); }
 
 void Form1::onUnload() {

@@ -79,6 +79,7 @@ protected:
     void onActivate() override;
     void onDeactivate() override;
     void onResized() override;
+    void showEvent(QShowEvent *e) override;
     void onMoved() override;
     void onUnload() override;
     void paintEvent(QPaintEvent *) override;
