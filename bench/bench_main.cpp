@@ -17,6 +17,7 @@ using namespace tallyhall;
 
 namespace {
 
+
 // Services that never block: every question is answered Yes, nothing sounds.
 class YesDialogs final : public platform::Dialogs {
 public:
@@ -142,8 +143,15 @@ BENCHMARK(BM_FlashBoardRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(be
 
 }  // namespace
 
+// The offscreen platform notes every raise() and lower() it cannot do.
+static void quietOffscreen(QtMsgType type, const QMessageLogContext &, const QString &msg) {
+    if (msg.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (type != QtDebugMsg && type != QtInfoMsg) fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietOffscreen);
     QApplication qapp(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "art/artwork.h"
-#include "caller90/caller_window.h"
 #include "core/application.h"
 #include "options/settings_window.h"
 #include "platform/services.h"
@@ -231,8 +230,10 @@ void Form3::closeBoard() {
     auto &s = app_.state();
     Form1 *caller = app_.form1();
     caller->show();
+    if (auto *f5 = app_.slot5().ifLoaded()) f5->hide();
     caller->Timer1->setEnabled(false);
     hide();
+    if (auto *f6 = app_.slot6().ifLoaded()) f6->hide();
     caller->Command6->setFocus();
     caller->setTopTwips(s.callerTop90);
     if (app_.form16()->Check6->value() == 0) {

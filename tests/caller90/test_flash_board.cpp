@@ -74,7 +74,11 @@ TEST_F(FlashBoardTest, TheNewestNumberBlinksThreeTimesAndStaysLit) {
 }
 
 TEST_F(FlashBoardTest, PauseResumeAndCloseByKeys) {
+    f1()->move(100, 120);
+    const QPoint home = f1()->pos();
     f1()->Command1->click();   // automatic play
+    // The caller window moved off the players' screen meanwhile.
+    EXPECT_GE(f1()->y(), 1080);
     ASSERT_TRUE(app->flashBoardShowing());
     EXPECT_FALSE(st().fullScreenOn);
     EXPECT_TRUE(f1()->Timer1->enabled());
@@ -99,6 +103,7 @@ TEST_F(FlashBoardTest, PauseResumeAndCloseByKeys) {
     EXPECT_FALSE(f1()->Command4->isHidden());
     EXPECT_TRUE(f1()->Command5->isHidden());
     EXPECT_FALSE(st().fullScreenOn);
+    EXPECT_EQ(f1()->pos(), home);
 }
 
 TEST_F(FlashBoardTest, PAndSDoNothingInManualMode) {
