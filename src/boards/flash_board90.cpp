@@ -121,25 +121,12 @@ Form3::Form3(Application &app)
     Label11->setText(QStringLiteral("Game Paused"));
     Label11->hide();
 
-    Frame2 = new Frame(this, QStringLiteral("Frame2"));
-    Frame2->setText(QStringLiteral("Game Counter"));
-    Frame2->setBackColor(rgbHex(0x008080));
-    Frame2->setForeColor(rgbHex(0xE0E0E0));
-    Frame2->setGeometry(20, H - 96 - 110, 250, 96);
-    Frame2->setFont(fontPoints(arial, 9, true));
-    Label9 = new Label(Frame2, QStringLiteral("Label9"));
-    Label9->setGeometry(10, 24, 40, 64);
-    Label9->setText(QStringLiteral("#"));
-    Label9->setBackStyle(0);
-    Label9->setForeColor(rgbHex(0xE0E0E0));
-    Label9->setFont(fontPoints(QStringLiteral("Arial Narrow"), 36, false));
-    Label10 = new Label(Frame2, QStringLiteral("Label10"));
-    Label10->setGeometry(48, 20, 192, 70);
-    Label10->setText(QStringLiteral("000000"));
-    Label10->setBackStyle(0);
-    Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label10->setForeColor(rgbHex(0xC0C0C0));
-    Label10->setFont(fontPoints(QStringLiteral("Arial Narrow"), 48, false));
+    const CounterFrame counter = makeCounterFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label9"),
+                                                  QStringLiteral("Label10"), rgbHex(0xC0C0C0));
+    Frame2 = counter.frame;
+    Label9 = counter.hash;
+    Label10 = counter.number;
+    Frame2->move(20, H - Frame2->height() - 110);
 
     Frame1 = new Frame(this, QStringLiteral("Frame1"));
     Frame1->setText(QStringLiteral("Game No"));
@@ -186,17 +173,11 @@ void Form3::showBoard() {
 
 void Form3::paintEvent(QPaintEvent *e) {
     QPainter p(this);
-    const qreal dpr = devicePixelRatioF();
-    if (background_.size() != size() * dpr) {
-        background_ = QPixmap(size() * dpr);
-        background_.setDevicePixelRatio(dpr);
-        QPainter bp(&background_);
-        bp.setRenderHint(QPainter::Antialiasing);
-        art::paintFlashBackground(bp, QRectF(QPointF(0, 0), QSizeF(size())));
-    }
+    const QPixmap &bg = cachedBackground(background_, this, art::paintFlashBackground);
     // Only the damaged part: a blinking cell repaints a cell, not the screen.
     const QRect r = e->rect();
-    p.drawPixmap(r, background_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    const qreal dpr = bg.devicePixelRatio();
+    p.drawPixmap(r, bg, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
 void Form3::resizeEvent(QResizeEvent *e) { Form::resizeEvent(e); }

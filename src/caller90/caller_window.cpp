@@ -705,15 +705,7 @@ void Form1::onUnload() {
 
 void Form1::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    const qreal dpr = devicePixelRatioF();
-    if (background_.size() != size() * dpr) {
-        background_ = QPixmap(size() * dpr);
-        background_.setDevicePixelRatio(dpr);
-        QPainter bp(&background_);
-        bp.setRenderHint(QPainter::Antialiasing);
-        art::paintCallerBackground(bp, QRectF(QPointF(0, 0), QSizeF(size())));
-    }
-    p.drawPixmap(0, 0, background_);
+    p.drawPixmap(0, 0, cachedBackground(background_, this, art::paintCallerBackground));
 }
 
 void Form1::mousePressEvent(QMouseEvent *e) {

@@ -21,26 +21,13 @@ Form10::Form10(Application &app)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(640, 480);
 
-    Frame1 = new Frame(this, QStringLiteral("Frame1"));
-    Frame1->setText(QStringLiteral("Game Counter"));
-    Frame1->setBackColor(rgbHex(0x008080));
+    const CounterFrame counter = makeCounterFrame(this, QStringLiteral("Frame1"), QStringLiteral("Label2"),
+                                                  QStringLiteral("Label1"), rgbHex(0xC0C0C0));
+    Frame1 = counter.frame;
+    Label2 = counter.hash;
+    Label1 = counter.number;
     Frame1->setForeColor(rgbHex(0xC0C0C0));
-    Frame1->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
-    Frame1->setGeometry(20, 480 - 96 - 20, 250, 96);
-    Label2 = new Label(Frame1, QStringLiteral("Label2"));
-    Label2->setGeometry(10, 24, 40, 64);
-    Label2->setText(QStringLiteral("#"));
-    Label2->setBackStyle(0);
-    Label2->setForeColor(rgbHex(0xE0E0E0));
-    Label2->setFont(fontPoints(QStringLiteral("Arial Narrow"), 36));
-    Label1 = new Label(Frame1, QStringLiteral("Label1"));
-    Label1->setGeometry(48, 20, 192, 70);
-    Label1->setText(QStringLiteral("000000"));
-    Label1->setBackStyle(0);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setForeColor(rgbHex(0xC0C0C0));
-    Label1->setFont(fontPoints(QStringLiteral("Arial Narrow"), 48));
-    Label1->setAccessibleName(QStringLiteral("Game counter"));
+    Frame1->move(20, 480 - Frame1->height() - 20);
     Picture1 = new Picture(this, QStringLiteral("Picture1"));
     Picture1->hide();
     Picture2 = new Picture(this, QStringLiteral("Picture2"));

@@ -288,6 +288,46 @@ void Frame::paintEvent(QPaintEvent *) {
     }
 }
 
+// ---- Shared pieces
+
+const QPixmap &cachedBackground(QPixmap &cache, const QWidget *w,
+                                const std::function<void(QPainter &, const QRectF &)> &paint) {
+    const qreal dpr = w->devicePixelRatioF();
+    if (cache.size() != w->size() * dpr) {
+        cache = QPixmap(w->size() * dpr);
+        cache.setDevicePixelRatio(dpr);
+        QPainter p(&cache);
+        p.setRenderHint(QPainter::Antialiasing);
+        paint(p, QRectF(QPointF(0, 0), QSizeF(w->size())));
+    }
+    return cache;
+}
+
+CounterFrame makeCounterFrame(QWidget *parent, const QString &frameName, const QString &hashName,
+                              const QString &numberName, Colour numberColour) {
+    CounterFrame c{new Frame(parent, frameName), nullptr, nullptr};
+    c.frame->setText(QStringLiteral("Game Counter"));
+    c.frame->setBackColor(rgbHex(0x008080));
+    c.frame->setForeColor(rgbHex(0xE0E0E0));
+    c.frame->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
+    c.frame->resize(250, 96);
+    c.hash = new Label(c.frame, hashName);
+    c.hash->setGeometry(10, 24, 40, 64);
+    c.hash->setText(QStringLiteral("#"));
+    c.hash->setBackStyle(0);
+    c.hash->setForeColor(rgbHex(0xE0E0E0));
+    c.hash->setFont(fontPoints(QStringLiteral("Arial Narrow"), 36));
+    c.number = new Label(c.frame, numberName);
+    c.number->setGeometry(48, 20, 192, 70);
+    c.number->setText(QStringLiteral("000000"));
+    c.number->setBackStyle(0);
+    c.number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.number->setForeColor(numberColour);
+    c.number->setFont(fontPoints(QStringLiteral("Arial Narrow"), 48));
+    c.number->setAccessibleName(QStringLiteral("Game counter"));
+    return c;
+}
+
 // ---- Timer
 
 Timer::Timer(QObject *parent, const QString &n, int interval) : QObject(parent), interval_(interval) {

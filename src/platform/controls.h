@@ -261,6 +261,21 @@ private:
     bool enabled_ = false;
 };
 
+// A window background drawn by `paint` once per size and pixel ratio; the
+// returned pixmap is then only copied, which keeps repaints cheap.
+const QPixmap &cachedBackground(QPixmap &cache, const QWidget *w,
+                                const std::function<void(QPainter &, const QRectF &)> &paint);
+
+// The "Game Counter" frame: a "#" and the six-digit game number, as the
+// backdrop and the flash boards show it.
+struct CounterFrame {
+    Frame *frame;
+    Label *hash;
+    Label *number;
+};
+CounterFrame makeCounterFrame(QWidget *parent, const QString &frameName, const QString &hashName,
+                              const QString &numberName, Colour numberColour);
+
 // A control array: element i is named "Name(i)".
 template <class C> class ControlArray {
 public:

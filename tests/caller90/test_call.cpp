@@ -9,16 +9,8 @@ using platform::Answer;
 
 namespace {
 
-class CallTest : public AppTest {
+class CallTest : public StartedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        ASSERT_TRUE(start());
-    }
-    void call(const std::vector<int> &numbers) {
-        willDraw(numbers);
-        for (size_t i = 0; i < numbers.size(); ++i) f1()->Start->click();
-    }
     void voiceOn() { f1()->List1->choose(4); }
     std::vector<int> pauses() const { return svc.waiting.sleeps; }
 };

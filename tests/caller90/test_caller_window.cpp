@@ -10,12 +10,8 @@ using platform::Answer;
 
 namespace {
 
-class CallerWindowTest : public AppTest {
+class CallerWindowTest : public StartedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        ASSERT_TRUE(start());
-    }
     QAction *menu(const char *name) { return f1()->menuBar->findChild<QAction *>(name); }
 };
 

@@ -9,12 +9,8 @@ using platform::rgbHex;
 
 namespace {
 
-class FlashBoardTest : public AppTest {
+class FlashBoardTest : public StartedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        ASSERT_TRUE(start());
-    }
     void fullScreenManual() { f1()->List1->choose(0); }
     void key(Qt::Key k) { QTest::keyClick(f3(), k); }
     platform::Colour lit() { return colourFromText(st().boardFontColour).value(); }

@@ -8,16 +8,8 @@ using platform::Answer;
 
 namespace {
 
-class HistoryTest : public AppTest {
+class HistoryTest : public StartedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        ASSERT_TRUE(start());
-    }
-    void call(const std::vector<int> &numbers) {
-        willDraw(numbers);
-        for (size_t i = 0; i < numbers.size(); ++i) f1()->Start->click();
-    }
     QPoint besideCaller() {
         return QPoint(platform::twipsToPixels(f1()->twipsLeft() + f1()->twipsWidth() + 200),
                       platform::twipsToPixels(f1()->twipsTop()));

@@ -8,16 +8,8 @@ using platform::Answer;
 
 namespace {
 
-class ResetTest : public AppTest {
+class ResetTest : public StartedAppTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        ASSERT_TRUE(start());
-    }
-    void call(const std::vector<int> &numbers) {
-        willDraw(numbers);
-        for (size_t i = 0; i < numbers.size(); ++i) f1()->Start->click();
-    }
     void counterShown() { app->form16()->Check4->setValue(1); }
 };
 

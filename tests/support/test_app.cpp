@@ -58,6 +58,11 @@ bool AppTest::start(const std::vector<int> &draws) {
 
 void AppTest::willDraw(const std::vector<int> &numbers) { rng->push(FixedRandom::drawing(numbers, 90)); }
 
+void AppTest::call(const std::vector<int> &numbers) {
+    willDraw(numbers);
+    for (size_t i = 0; i < numbers.size(); ++i) app->form1()->Start->click();
+}
+
 void AppTest::closeProgram() { app->form1()->close(); }
 
 }  // namespace tallyhall::testing

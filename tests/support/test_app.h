@@ -42,6 +42,8 @@ public:
     bool start(const std::vector<int> &draws = {});
     // Calls these numbers next (appends to the random source).
     void willDraw(const std::vector<int> &numbers);
+    // Presses Start once for each of these numbers, which it draws.
+    void call(const std::vector<int> &numbers);
     // Closes the caller window as the operator would, ending the run.
     void closeProgram();
 
@@ -56,6 +58,15 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// The same, started before each test.
+class StartedAppTest : public AppTest {
+public:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(start());
+    }
 };
 
 }  // namespace tallyhall::testing
