@@ -105,8 +105,10 @@ void BM_LaunchRealProgram(benchmark::State &state) {
 }
 BENCHMARK(BM_LaunchRealProgram)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
-// One call, voice off, with the caller window and the flash board repainted.
+// One call, voice off, with the caller window and the flash board repainted
+// (argument 1), or the call's own work alone (argument 0).
 void BM_Call(benchmark::State &state) {
+    const bool repaint = state.range(0) == 1;
     useBenchServices();
     g_screens.rect = QRect(0, 0, 1920, 1080);
     auto dir = programFolder();
@@ -122,11 +124,27 @@ void BM_Call(benchmark::State &state) {
             state.ResumeTiming();
         }
         app.form1()->Start->click();
-        app.form1()->repaint();
-        app.form3()->repaint();
+        if (repaint) {
+            app.form1()->repaint();
+            app.form3()->repaint();
+        }
     }
 }
-BENCHMARK(BM_Call)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Call)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A full repaint of the caller window with every ball lit.
+void BM_CallerRepaint(benchmark::State &state) {
+    useBenchServices();
+    g_screens.rect = QRect(0, 0, 1920, 1080);
+    auto dir = programFolder();
+    Application app(dir->path());
+    app.start();
+    for (int i = 0; i < 90; ++i) app.form1()->Start->click();
+    QCoreApplication::processEvents();
+    app.form1()->repaint();
+    for (auto _ : state) app.form1()->repaint();
+}
+BENCHMARK(BM_CallerRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_FlashBoardRepaint(benchmark::State &state) {
     useBenchServices();

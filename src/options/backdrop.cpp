@@ -77,13 +77,18 @@ void Form10::showBehind() {
 void Form10::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.fillRect(rect(), toQColor(back_));
-    if (app_.state().backdropActive == 1 && !Picture1->image().isNull()) {
-        if (stretched_.size() != size()) {
-            // Stretched once per size, not on every repaint.
-            stretched_ = QPixmap::fromImage(Picture1->image().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-        p.drawPixmap(0, 0, stretched_);
+    const QImage &source = Picture1->image();
+    if (app_.state().backdropActive != 1 || source.isNull()) return;
+    if (source.size() == size() * devicePixelRatioF()) {
+        // Already the screen's size: no second copy of a screenful of pixels.
+        p.drawImage(rect(), source);
+        return;
     }
+    if (stretched_.size() != size()) {
+        // Stretched once per size, not on every repaint.
+        stretched_ = QPixmap::fromImage(source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    p.drawPixmap(0, 0, stretched_);
 }
 
 void Form10::mouseReleaseEvent(QMouseEvent *) { lower(); }
