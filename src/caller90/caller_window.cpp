@@ -145,7 +145,7 @@ void Form1::build() {
     Label1->setText(idleCaption());
     Label1->setAccessibleName(QStringLiteral("Call name"));
 
-    Start = makeButton(body_, QStringLiteral("Start"), QStringLiteral("Call"), art::Icon::Call,
+    Start = makeButton(body_, QStringLiteral("Start"), QStringLiteral("Start"), art::Icon::Call,
                        QStringLiteral("Start"), QRect(244, 290, 72, 64));
     Reset = makeButton(body_, QStringLiteral("Reset"), QStringLiteral("Reset"), art::Icon::Reset,
                        QStringLiteral("Reset"), QRect(320, 290, 72, 64));
