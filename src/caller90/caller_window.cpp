@@ -298,7 +298,7 @@ void Form1::callNumber() {
 
     if (s.callCount90 >= 90) {
         services().dialogs->message(this, QStringLiteral("Whoa there you've gone a bit too far!"), Buttons::Ok);
-        reset();
+        resetGame();
         return;
     }
 
@@ -367,6 +367,13 @@ void Form1::callNumber() {
 // ---- The reset
 
 void Form1::reset() {
+    // Reset is disabled while a call pauses; its key and the board's are too,
+    // or the call would finish into a game that is no longer there.
+    if (calling_) return;
+    resetGame();
+}
+
+void Form1::resetGame() {
     auto &s = app_.state();
     Form3 *board = app_.form3();
     if (app_.flashBoardShowing()) board->Timer1->setEnabled(false);

@@ -23,7 +23,7 @@ public:
     // number. Ignored while another call is still running.
     void callNumber();
     bool callInProgress() const { return calling_; }
-    // The reset, with its questions.
+    // The reset, with its questions; nothing while a call is running.
     void reset();
     // Restores the game from NumStoreFile.txt at start-up; throws StartupError.
     void resetscr();
@@ -98,6 +98,7 @@ private:
     void startAuto();
     void fullScreenPlay();
     void checkCall();
+    void resetGame();
     void clearGame();
     void showHistoryRows();
 

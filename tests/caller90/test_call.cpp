@@ -129,6 +129,22 @@ TEST_F(CallTest, NoCallStartsInsideAnother) {
     EXPECT_EQ(st().callCount90, 2);
 }
 
+TEST_F(CallTest, NoResetInsideACall) {
+    voiceOn();
+    call({3});
+    willDraw({20});
+    svc.waiting.duringPause = [&] {
+        QTest::keyClick(f1(), Qt::Key_R);   // the caller window's key
+        QTest::keyClick(f3(), Qt::Key_R);   // and the board's
+    };
+    f1()->Start->click();
+    svc.waiting.duringPause = nullptr;
+    EXPECT_TRUE(svc.dialogs.shown.empty());
+    EXPECT_EQ(st().callCount90, 2);
+    EXPECT_EQ(read("System/NumStoreFile.txt"), " 3 \r\n 20 \r\n");
+    EXPECT_EQ(f8()->Label1[1]->text(), "2-20");
+}
+
 TEST_F(CallTest, TwentyNineAndFortyNineShareAName) {
     call({29});
     const QString first = f1()->Label1->text();

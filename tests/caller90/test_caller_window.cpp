@@ -152,3 +152,30 @@ TEST_F(CallerWindowTest, BlueBallSetLoadsFromFiles) {
     EXPECT_FALSE(f1()->Picture1[90]->image().isNull());
     EXPECT_FALSE(app->form5()->Picture2[75]->image().isNull());
 }
+
+TEST_F(CallerWindowTest, MinimisingClosesTheToolsAndRestoringBringsBackTheBackdrop) {
+    ASSERT_EQ(app->form16()->Check5->value(), 1);   // the backdrop is in use on a first start
+    ASSERT_TRUE(app->slot10().loaded());
+    EXPECT_TRUE(app->form10()->isVisible());
+    QTest::keyClick(f1(), Qt::Key_H);
+    f8()->Check1->click();   // undocked: it goes with the minimise
+    app->form16()->show();
+
+    f1()->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(app->slot10().loaded());
+    EXPECT_FALSE(app->slot8().loaded());
+    EXPECT_FALSE(app->form16()->isVisible());
+
+    f1()->setWindowState(Qt::WindowNoState);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(app->slot10().loaded());
+    EXPECT_TRUE(app->form10()->isVisible());
+}
+
+TEST_F(CallerWindowTest, ClickingTheBoardReadiesTheCheckButton) {
+    f1()->activateWindow();
+    f1()->Start->setFocus();
+    QTest::mouseClick(f1()->Back90, Qt::LeftButton, {}, QPoint(340, 5));   // between the balls
+    EXPECT_EQ(f1()->focusWidget(), f1()->Command6);
+}
