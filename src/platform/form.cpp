@@ -85,7 +85,7 @@ bool Form::event(QEvent *e) {
         auto *ke = static_cast<QKeyEvent *>(e);
         if (ke != seen_) dispatchKey(ke);
         seen_ = nullptr;
-        return true;
+        break;   // and on to Qt's own handling: Tab still moves the focus
     }
     default: break;
     }
