@@ -180,8 +180,6 @@ void Form3::paintEvent(QPaintEvent *e) {
     p.drawPixmap(r, bg, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
-void Form3::resizeEvent(QResizeEvent *e) { Form::resizeEvent(e); }
-
 void Form3::blinkTick() {
     auto &s = app_.state();
     s.flashTick++;

@@ -33,7 +33,6 @@ public:
 protected:
     void keyReleased(int code) override;
     void paintEvent(QPaintEvent *) override;
-    void resizeEvent(QResizeEvent *) override;
 
 private:
     void blinkTick();

@@ -563,7 +563,6 @@ void Form1::fullScreenPlay() {
     board->Frame2->move(20, s.screenHeightPx - board->Frame2->height() - 110);
     board->Label10->setText(app_.form10()->Label1->text());
     board->Frame1->setVisible(s.sessionRunning);
-    board->showBoard();
 }
 
 void Form1::listClicked(int index, const QString &text) {
@@ -703,8 +702,6 @@ void Form1::showEvent(QShowEvent *e) {
     // Showing the window is its first resize: the backdrop comes with it.
     onResized();
 }
-
-void Form1::onMoved() { Q_EMIT movedOrResized(); }
 
 void Form1::onUnload() {
     if (!app_.ended()) app_.shutdown();

@@ -80,13 +80,9 @@ protected:
     void onDeactivate() override;
     void onResized() override;
     void showEvent(QShowEvent *e) override;
-    void onMoved() override;
     void onUnload() override;
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
-
-Q_SIGNALS:
-    void movedOrResized();
 
 private:
     void build();

@@ -91,7 +91,6 @@ bool Application::start() {
         state_.flashBoardBackColour = QString::number(-2147483643);
         state_.boardFontName = QStringLiteral("Arial");
         state_.resetAsked75 = false;
-        state_.winStage90 = 1;
         state_.dotLine1Active = state_.dotLine2Active = state_.dotLine3Active = 1;
 
         // The history windows and the 75-ball window exist, hidden and still,

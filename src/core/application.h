@@ -77,7 +77,6 @@ Q_SIGNALS:
     void finished();
 
 private:
-    void createMissingFiles();
     void applySettings();
     void teardown();
 

@@ -105,8 +105,8 @@ Form16::Form16(Application &app)
 
     // Load: the boxes take the settings as they stand.
     auto &s = app_.state();
-    Check5->setValue(s.backdropActive);
-    check5Click();
+    Check5->setChecked(s.backdropActive == 1);
+    check5Click();   // its click steps run whatever the box held before
     if (Check6->value() == 0) Check7->setEnabled(false);
     Command4->setEnabled(s.backdropActive == 1);
     Check6->setValue(s.flashBoardToSecondScreen);

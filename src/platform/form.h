@@ -32,8 +32,6 @@ public:
     void setKeyPreview(bool on);
 
     bool isMinimised() const { return windowState() & Qt::WindowMinimized; }
-    void toFront() { raise(); }
-    void toBack() { lower(); }
 
 protected:
     virtual void onActivate() {}
