@@ -7,7 +7,7 @@ PACKAGES = cmake g++ make pkg-config \
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins \
   libgl-dev fonts-liberation espeak-ng \
   libgtest-dev libbenchmark-dev \
-  xvfb xauth pulseaudio pulseaudio-utils
+  xvfb xauth xdotool pulseaudio pulseaudio-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
