@@ -83,7 +83,8 @@ protected:
             out += program_.readAll();
             return out.contains("caller window shown");
         }, 15000)) << out.toStdString();
-        QThread::msleep(500);   // mapped and painted
+        // Mapped, and holding the keyboard focus.
+        ASSERT_TRUE(waitFor([&] { return focusedWidth() >= 600; }, 5000)) << "the caller window never took the focus";
     }
 
     // Keys go to the window under the pointer on a bare X server.
@@ -94,6 +95,17 @@ protected:
             x.start(xdotool_, args);
             x.waitForFinished(3000);
         }
+    }
+
+    // The width of the window that has the keyboard focus.
+    int focusedWidth() {
+        QProcess x;
+        x.setProcessEnvironment(env_);
+        x.start(xdotool_, {"getwindowfocus", "getwindowgeometry"});
+        x.waitForFinished(3000);
+        const QByteArray out = x.readAll();
+        const int at = out.indexOf("Geometry: ");
+        return at < 0 ? 0 : out.mid(at + 10).split('x').value(0).toInt();
     }
 
     int lines(const char *file) const { return int(contents(sys(file)).count('\n')); }
@@ -119,7 +131,8 @@ TEST_F(OnXvfb, AutomaticCallingThenAResetAnsweredYes) {
     EXPECT_TRUE(waitFor([&] { return lines("NumStoreFile.txt") >= 2; }, 10000)) << "no automatic calls reached the disk";
 
     key("r");   // reset: automatic calling stops, then "Reset 90 Ball! Are you sure?"
-    QThread::msleep(700);
+    // The question box, far narrower than the caller window, takes the focus.
+    EXPECT_TRUE(waitFor([&] { int w = focusedWidth(); return w > 0 && w < 600; }, 5000)) << "no question box";
     const int before = lines("NumStoreFile.txt");
     EXPECT_GE(before, 2);
     key("Return");   // Yes, the default answer
