@@ -78,10 +78,11 @@ Form5::Form5(Application &app)
         app_.form1()->activateWindow();
     });
 
-    setAutoFillBackground(true);
-    QPalette pal = palette();
+    // The dark panel under the menu bar, which keeps the desktop's colours.
+    body->setAutoFillBackground(true);
+    QPalette pal = body->palette();
     pal.setColor(QPalette::Window, QColor(0x2B, 0x20, 0x1B));
-    setPalette(pal);
+    body->setPalette(pal);
 }
 
 void Form5::setCallSpeedControl(int ms) {
