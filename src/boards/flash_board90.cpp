@@ -53,6 +53,7 @@ Form3::Form3(Application &app)
         c->setBackStyle(0);
         c->setFont(fontPoints(QStringLiteral("Arial Narrow"), layout_.cellPoints, true));
         if (k > 0) c->setText(QString::number(k));
+        c->setAccessibleName(QStringLiteral("Number %1").arg(k));
         c->setVisible(k > 0);
         return c;
     });

@@ -105,6 +105,7 @@ void Form1::build() {
         setTwipsGeometry(p, 135 + 675 * ((n - 1) % 15), 165 + 675 * ((n - 1) / 15), 645, 645);
         p->setPainter([n](QPainter &pa, const QRectF &r) { art::paintBall(pa, r, n, art::BallColour::Red); });
         p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        p->setAccessibleName(QStringLiteral("Ball %1").arg(n));
         p->hide();
         return p;
     });

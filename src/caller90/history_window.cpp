@@ -34,6 +34,7 @@ HistoryWindow::HistoryWindow(Application &app, QWidget *owner, const Design &des
         setTwipsGeometry(l, 90, design_.firstTopTwips + kRowPitchTwips * (k - 1), 800, 360);
         l->setAlignment(Qt::AlignCenter);
         l->setBorder(true);
+        l->setAccessibleName(QStringLiteral("Call row %1").arg(k));
         l->setFont(fontPoints(QStringLiteral("Arial Narrow"), 14.25, false));
         if (k == 1) {
             l->setBackColor(rgbHex(0x8080FF));
