@@ -62,6 +62,7 @@ Form1::Form1(Application &app)
     : Form(QStringLiteral("Form1"), nullptr,
            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      game90(app.state()),
       app_(app) {
     setWindowTitle(QStringLiteral("Tallyhall"));
     build();
@@ -297,7 +298,7 @@ void Form1::callNumber() {
     hideTools();
     if (soundOn90) services().sound->play(app_.path(QStringLiteral("\\System\\Sound\\start.wav")), true);
 
-    if (s.callCount90 >= 90) {
+    if (game90.full()) {
         services().dialogs->message(this, QStringLiteral("Whoa there you've gone a bit too far!"), Buttons::Ok);
         resetGame();
         return;
@@ -309,9 +310,7 @@ void Form1::callNumber() {
         historyFileOpen90 = 1;
     }
 
-    s.callCount90++;
-    const int n = drawUncalled(app_.rng(), 90, [this](int k) { return calledMarks90[size_t(k)] != 0; });
-    s.currentNumber90 = std::int16_t(n);
+    const int n = game90.draw(app_.rng());
 
     if (!history_.append(historyLine(n))) {
         // The game goes on, but the operator must know a restart would lose it.
@@ -360,8 +359,7 @@ void Form1::callNumber() {
     Reset->setEnabled(true);
     services().waiting->dropQueuedClicks(Start);
 
-    calledMarks90[size_t(n)] = std::int16_t(n);
-    s.callOrder90[size_t(s.callCount90)] = std::int16_t(n);
+    game90.record(n);
     app_.form8()->fillRows(s.callCount90, s.callOrder90.data());
 }
 
@@ -416,8 +414,7 @@ void Form1::clearGame() {
     s.winStage90 = 1;
     if (!board->Image3->isHidden()) Timer2->setEnabled(true);
     app_.form8()->VScroll1->setValue(1);
-    calledMarks90.fill(0);
-    s.callCount90 = 0;
+    game90.clear();
     for (Picture *p : Picture1) p->hide();
     Label3->setText(QStringLiteral("0"));
     board->Label1->setText(QStringLiteral("0"));
@@ -449,13 +446,10 @@ void Form1::resetscr() {
 
     Form3 *board = app_.form3();
     const Colour called = colourOf(s.boardFontColour);
+    game90.restore(numbers);
     for (int n : numbers) {
-        s.currentNumber90 = std::int16_t(n);
-        s.callCount90++;
         if (n >= 1) Picture1[n]->show();
         board->Label7[n]->setForeColor(called);
-        calledMarks90[size_t(n)] = std::int16_t(n);
-        s.callOrder90[size_t(s.callCount90)] = std::int16_t(n);
     }
     app_.form8()->fillRows(s.callCount90, s.callOrder90.data());
     Label3->setText(QString::number(s.currentNumber90));

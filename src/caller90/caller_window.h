@@ -1,7 +1,6 @@
 #pragma once
 // Form1: the 90-ball caller window, the program's start-up window.
-#include <array>
-
+#include "caller90/game90.h"
 #include "platform/controls.h"
 #include "platform/durable_file.h"
 #include "platform/form.h"
@@ -67,7 +66,7 @@ public:
     QMenuBar *menuBar;
     QAction *options, *Smanager, *Card, *ncounter, *sevenTfive, *ctimer, *dotMatrix, *help;
 
-    std::array<std::int16_t, 92> calledMarks90{};
+    Game90 game90;   // the called numbers and their order
     bool soundOn90 = false;
     int historyFileOpen90 = 0;
     int linn = 1;
