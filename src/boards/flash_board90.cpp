@@ -123,7 +123,7 @@ Form3::Form3(Application &app)
     Label11->hide();
 
     const CounterFrame counter = makeCounterFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label9"),
-                                                  QStringLiteral("Label10"), rgbHex(0xC0C0C0));
+                                                  QStringLiteral("Label10"));
     Frame2 = counter.frame;
     Label9 = counter.hash;
     Label10 = counter.number;

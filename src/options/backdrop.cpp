@@ -22,7 +22,7 @@ Form10::Form10(Application &app)
     resize(640, 480);
 
     const CounterFrame counter = makeCounterFrame(this, QStringLiteral("Frame1"), QStringLiteral("Label2"),
-                                                  QStringLiteral("Label1"), rgbHex(0xC0C0C0));
+                                                  QStringLiteral("Label1"));
     Frame1 = counter.frame;
     Label2 = counter.hash;
     Label1 = counter.number;

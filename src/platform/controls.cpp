@@ -304,7 +304,7 @@ const QPixmap &cachedBackground(QPixmap &cache, const QWidget *w,
 }
 
 CounterFrame makeCounterFrame(QWidget *parent, const QString &frameName, const QString &hashName,
-                              const QString &numberName, Colour numberColour) {
+                              const QString &numberName) {
     CounterFrame c{new Frame(parent, frameName), nullptr, nullptr};
     c.frame->setText(QStringLiteral("Game Counter"));
     c.frame->setBackColor(rgbHex(0x008080));
@@ -322,7 +322,7 @@ CounterFrame makeCounterFrame(QWidget *parent, const QString &frameName, const Q
     c.number->setText(QStringLiteral("000000"));
     c.number->setBackStyle(0);
     c.number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    c.number->setForeColor(numberColour);
+    c.number->setForeColor(rgbHex(0xC0C0C0));
     c.number->setFont(fontPoints(QStringLiteral("Arial Narrow"), 48));
     c.number->setAccessibleName(QStringLiteral("Game counter"));
     return c;

@@ -274,7 +274,7 @@ struct CounterFrame {
     Label *number;
 };
 CounterFrame makeCounterFrame(QWidget *parent, const QString &frameName, const QString &hashName,
-                              const QString &numberName, Colour numberColour);
+                              const QString &numberName);
 
 // A control array: element i is named "Name(i)".
 template <class C> class ControlArray {

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "e2e/program_folder.h"
+
 namespace {
 
 QByteArray contents(const QString &path) {
@@ -18,13 +20,7 @@ class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath("System");
-        exe = dir.filePath("tallyhall");
-        ASSERT_TRUE(QFile::copy(TALLYHALL_BINARY, exe));
-        QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
-        for (const char *store : {"Cardarray.txt", "Card75array.txt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/") + store,
-                                    dir.filePath(QStringLiteral("System/") + store)));
+        makeProgramFolder(dir, &exe);
     }
 
     QString sys(const char *name) const { return dir.filePath(QStringLiteral("System/") + name); }

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+#include "e2e/program_folder.h"
+
 namespace {
 
 QByteArray contents(const QString &path) {
@@ -50,13 +52,7 @@ protected:
         env_.insert("QT_QPA_PLATFORM", "xcb");
         env_.insert("QT_LOGGING_RULES", "tallyhall.startup.info=true");
 
-        QDir(dir_.path()).mkpath("System");
-        exe_ = dir_.filePath("tallyhall");
-        ASSERT_TRUE(QFile::copy(TALLYHALL_BINARY, exe_));
-        QFile::setPermissions(exe_, QFile::permissions(exe_) | QFile::ExeOwner);
-        for (const char *store : {"Cardarray.txt", "Card75array.txt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/") + store,
-                                    dir_.filePath(QStringLiteral("System/") + store)));
+        makeProgramFolder(dir_, &exe_);
     }
 
     void TearDown() override {
