@@ -7,9 +7,13 @@ PACKAGES = cmake g++ make pkg-config \
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins \
   libgl-dev fonts-liberation espeak-ng \
   libgtest-dev libbenchmark-dev \
-  xvfb xauth xdotool pulseaudio pulseaudio-utils
+  xvfb xauth xdotool openbox pulseaudio pulseaudio-utils sox ccache
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# Rebuilds and other checkouts of the tree share compiled objects.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 .PHONY: all deps configure build run test bench clean
 
