@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <cmath>
+#include <utility>
 
 #include "art/artwork.h"
 #include "boards/flash_board90.h"
@@ -230,6 +231,7 @@ void Form1::build() {
     connect(Start, &QPushButton::clicked, this, [this] { callNumber(); });
     connect(Reset, &QPushButton::clicked, this, [this] { reset(); });
     connect(Reset, &Button::mousePressed, this, [this] { app_.state().resetByMouse = true; });
+    Reset->installEventFilter(this);   // a click while a call pauses is remembered
     connect(Command4, &QPushButton::clicked, this, [this] { startAuto(); });
     connect(Command5, &QPushButton::clicked, this, [this] {
         Timer1->setEnabled(false);
@@ -287,8 +289,16 @@ void Form1::build() {
 
 void Form1::callNumber() {
     if (calling_) return;   // a pause in progress handles events; never nest calls
-    calling_ = true;
-    auto done = qScopeGuard([this] { calling_ = false; });
+    {
+        calling_ = true;
+        auto done = qScopeGuard([this] { calling_ = false; });
+        runCall();
+    }
+    // A reset asked for during the call runs now that the call is on disk.
+    if (std::exchange(resetAfterCall_, false)) resetGame();
+}
+
+void Form1::runCall() {
 
     auto &s = app_.state();
     Form3 *board = app_.form3();
@@ -366,9 +376,15 @@ void Form1::callNumber() {
 // ---- The reset
 
 void Form1::reset() {
-    // Reset is disabled while a call pauses; its key and the board's are too,
-    // or the call would finish into a game that is no longer there.
-    if (calling_) return;
+    // Never inside a call's pause, or the call would finish into a game that
+    // is no longer there; but never lost either: it runs when the call ends,
+    // and automatic calling stops at once.
+    if (calling_) {
+        resetAfterCall_ = true;
+        Timer1->setEnabled(false);
+        showAuto(false);
+        return;
+    }
     resetGame();
 }
 
@@ -705,6 +721,16 @@ void Form1::onUnload() {
 void Form1::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.drawPixmap(0, 0, cachedBackground(background_, this, art::paintCallerBackground));
+}
+
+bool Form1::eventFilter(QObject *o, QEvent *e) {
+    // Reset is disabled while a call pauses, but the operator's click on it
+    // still asks for the reset that follows the call.
+    if (o == Reset && calling_ && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton &&
+        Reset->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint()))
+        reset();
+    return Form::eventFilter(o, e);
 }
 
 void Form1::mousePressEvent(QMouseEvent *e) {

@@ -82,9 +82,11 @@ protected:
     void onUnload() override;
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void build();
+    void runCall();
     void hideTools();   // List1, VScroll1, Text3
     void showAuto(bool running);   // Command4 / Command5
     void listClicked(int index, const QString &text);
@@ -100,6 +102,7 @@ private:
     Application &app_;
     platform::AppendFile history_;
     bool calling_ = false;
+    bool resetAfterCall_ = false;
     QWidget *body_ = nullptr;
     QPixmap background_;
 };

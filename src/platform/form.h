@@ -28,7 +28,9 @@ public:
     void resizeTwips(int width, int height);
 
     // Keys typed anywhere in the window reach keyReleased()/keyPressed()
-    // before the focused control.
+    // before the focused control, each press and release exactly once. A
+    // release whose press this window did not see (it went to a question
+    // box, or to another window) does nothing.
     void setKeyPreview(bool on);
 
     bool isMinimised() const { return windowState() & Qt::WindowMinimized; }
@@ -51,9 +53,10 @@ protected:
 
 private:
     void watch(QObject *o);
+    bool firstReceiver(QObject *o) const;
     void dispatchKey(QKeyEvent *ke);
     bool keyPreview_ = false;
-    const QKeyEvent *seen_ = nullptr;
+    QList<int> pressed_;   // keys pressed here and not yet released
 };
 
 // Holds one window: built on first use, as a first touch would; unloading

@@ -99,7 +99,7 @@ TEST_F(CallTest, EnterOnTheBoardDoesNotPauseButAutomaticCallingDoes) {
     f1()->List1->choose(0);   // "Full Screen": the board, calling by Enter
     ASSERT_TRUE(app->flashBoardShowing());
     willDraw({12});
-    QTest::keyClick(f3(), Qt::Key_Return);
+    typeKey(f3(), Qt::Key_Return);
     EXPECT_EQ(st().currentNumber90, 12);
     EXPECT_TRUE(pauses().empty());
 
@@ -118,7 +118,7 @@ TEST_F(CallTest, NoCallStartsInsideAnother) {
         EXPECT_FALSE(f1()->Start->isEnabled());
         EXPECT_FALSE(f1()->Reset->isEnabled());
         f1()->callNumber();                             // an automatic tick
-        QTest::keyClick(f3(), Qt::Key_Return);          // Enter on the board
+        typeKey(f3(), Qt::Key_Return);          // Enter on the board
         f1()->Start->click();                           // a click
     };
     f1()->Start->click();
@@ -127,22 +127,6 @@ TEST_F(CallTest, NoCallStartsInsideAnother) {
     EXPECT_EQ(svc.waiting.drops, 1);                    // queued clicks thrown away
     f1()->Start->click();
     EXPECT_EQ(st().callCount90, 2);
-}
-
-TEST_F(CallTest, NoResetInsideACall) {
-    voiceOn();
-    call({3});
-    willDraw({20});
-    svc.waiting.duringPause = [&] {
-        QTest::keyClick(f1(), Qt::Key_R);   // the caller window's key
-        QTest::keyClick(f3(), Qt::Key_R);   // and the board's
-    };
-    f1()->Start->click();
-    svc.waiting.duringPause = nullptr;
-    EXPECT_TRUE(svc.dialogs.shown.empty());
-    EXPECT_EQ(st().callCount90, 2);
-    EXPECT_EQ(read("System/NumStoreFile.txt"), " 3 \r\n 20 \r\n");
-    EXPECT_EQ(f8()->Label1[1]->text(), "2-20");
 }
 
 TEST_F(CallTest, TwentyNineAndFortyNineShareAName) {

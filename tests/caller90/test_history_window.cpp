@@ -20,7 +20,7 @@ protected:
 
 TEST_F(HistoryTest, ShowHistoryDocksBesideTheCallerAndFollowsIt) {
     call({5, 17, 80});
-    QTest::keyClick(f1(), Qt::Key_H);
+    typeKey(f1(), Qt::Key_H);
     ASSERT_TRUE(f8()->isVisible());
     EXPECT_EQ(f8()->frameGeometry().topLeft(), besideCaller());
     f1()->move(f1()->pos() + QPoint(40, 30));
@@ -71,7 +71,7 @@ TEST_F(HistoryTest, TheLastOfNinetyRowsCanBeScrolledIntoView) {
 
 TEST_F(HistoryTest, AClosedWindowComesBackFromItsDesign) {
     call({5, 17});
-    QTest::keyClick(f1(), Qt::Key_H);
+    typeKey(f1(), Qt::Key_H);
     f8()->VScroll1->setValue(2000);
     f8()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

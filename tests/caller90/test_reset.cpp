@@ -92,6 +92,6 @@ TEST_F(ResetTest, AfterNinetyCallsOnlyTheCounterIsAsked) {
 TEST_F(ResetTest, RKeyResets) {
     call({8});
     svc.dialogs.answers = {Answer::Yes};
-    QTest::keyClick(f1(), Qt::Key_R);
+    typeKey(f1(), Qt::Key_R);
     EXPECT_EQ(st().callCount90, 0);
 }
