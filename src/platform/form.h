@@ -93,4 +93,26 @@ private:
     QPointer<F> form_;
 };
 
+// A window another window talks to, seen through the interface it offers.
+// Touching it builds the window if it is not there yet, as a first touch of
+// one of its controls would; ifLoaded() looks without building.
+template <class I> class WindowLink {
+public:
+    WindowLink() = default;
+    template <class F>
+    explicit WindowLink(FormSlot<F> &slot)
+        : get_([&slot]() -> I * { return slot.get(); }), peek_([&slot]() -> I * { return slot.ifLoaded(); }),
+          unload_([&slot] { slot.unload(); }), release_([&slot] { slot.release(); }) {}
+    I *get() const { return get_(); }
+    I *operator->() const { return get_(); }
+    I *ifLoaded() const { return peek_ ? peek_() : nullptr; }
+    bool loaded() const { return ifLoaded() != nullptr; }
+    void unload() const { if (unload_) unload_(); }
+    void release() const { if (release_) release_(); }
+
+private:
+    std::function<I *()> get_, peek_;
+    std::function<void()> unload_, release_;
+};
+
 }  // namespace tallyhall::platform

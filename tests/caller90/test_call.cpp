@@ -18,6 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(CallTest, ACallShowsRecordsAndListsTheNumber) {
+    typeKey(f1(), Qt::Key_H);   // the history window shows the calls as they come
     call({5, 17, 80});
     EXPECT_EQ(st().callCount90, 3);
     EXPECT_EQ(st().currentNumber90, 80);
@@ -56,6 +57,7 @@ TEST_F(CallTest, NumbersNeverRepeat) {
 TEST_F(CallTest, NinetyCallsFillTheBoardAndTheNinetyFirstClearsWithoutAsking) {
     std::vector<int> order;
     for (int i = 0; i < 90; ++i) order.push_back((i * 37) % 90 + 1);   // every number once
+    typeKey(f1(), Qt::Key_H);
     call(order);
     EXPECT_EQ(st().callCount90, 90);
     for (int n = 1; n <= 90; ++n) EXPECT_FALSE(f1()->Picture1[n]->isHidden());
@@ -150,7 +152,8 @@ TEST_F(CallTest, AKilledProgramComesBackWithItsGame) {
     EXPECT_EQ(st().callCount90, 3);
     EXPECT_EQ(f1()->Label3->text(), "80");
     EXPECT_EQ(f1()->Text2->text(), "3");
-    EXPECT_EQ(f1()->Label1->text(), Form1::idleCaption());   // the restore names no call
+    EXPECT_EQ(f1()->Label1->text(), idleCallCaption());   // the restore names no call
+    typeKey(f1(), Qt::Key_H);
     EXPECT_FALSE(f1()->Picture1[17]->isHidden());
     EXPECT_EQ(f8()->Label1[1]->text(), "3-80");
     EXPECT_EQ(f8()->Label1[3]->text(), "1-5");

@@ -108,6 +108,7 @@ TEST_F(CallerWindowTest, WinStageDisplayAnimatesTheTicketLines) {
         {2, {"110", "011", "101"}, "ANY TWO LINES"},
         {3, {"111", "111", "111"}, "FULL HOUSE"},
     };
+    f3();   // the board is there, as it is once shown
     for (const auto &c : cases) {
         st().winStage90 = std::int16_t(c.stage);
         f1()->linn = 1;
