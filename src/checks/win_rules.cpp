@@ -10,7 +10,7 @@ CalledNumbers::CalledNumbers(std::span<const std::int16_t> order, int count) {
     const int last = std::min(count, int(order.size()) - 1);
     for (int k = 1; k <= last; ++k) {
         const int n = order[size_t(k)];
-        if (n > 0 && n < int(bits_.size())) bits_[size_t(n)] = true;
+        if (n > 0 && n < int(called_.size())) called_[size_t(n)] = true;
     }
 }
 
@@ -43,10 +43,9 @@ TicketVerdict checkTicket(const TicketSquares &squares, const CalledNumbers &cal
         int inRow = 0;
         for (int c = 0; c < kTicketColumns; ++c) {
             const size_t p = size_t(r * kTicketColumns + c);
-            if (squares[p] != 0 && calls.contains(squares[p])) {
-                v.called[p] = true;
-                ++inRow;
-            }
+            const bool hit = calls.contains(squares[p]);
+            v.called[p] = hit;
+            inRow += hit;
         }
         v.rowComplete[size_t(r)] = inRow >= kNumbersInRow;
         v.completeRows += v.rowComplete[size_t(r)] ? 1 : 0;

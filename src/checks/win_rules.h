@@ -32,10 +32,10 @@ class CalledNumbers {
 public:
     CalledNumbers() = default;
     CalledNumbers(std::span<const std::int16_t> order, int count);
-    bool contains(int n) const { return n > 0 && n < int(bits_.size()) && bits_[size_t(n)]; }
+    bool contains(int n) const { return unsigned(n) < called_.size() && called_[size_t(n)]; }
 
 private:
-    std::bitset<128> bits_;
+    std::array<bool, 128> called_{};  // [0] stays false: an empty square is never called
 };
 
 CalledNumbers calledNumbers90(const SharedState &s);
