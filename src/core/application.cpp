@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 
 #include "boards/board_rules.h"
+#include "caller75/patterns.h"
 #include "cards/store_files.h"
 #include "core/settings_file.h"
 #include "core/startup_error.h"
@@ -107,6 +108,7 @@ bool Application::flashBoardShowing() const {
 }
 
 bool Application::start() {
+    fillPatternTable(state_);
     try {
         if (!QDir(path(QStringLiteral("\\System"))).exists())
             throw StartupError(StartupErrorCode::PathNotFound, QStringLiteral("the System folder is missing"));
