@@ -1,0 +1,110 @@
+#include "art/patterns.h"
+
+#include <QLinearGradient>
+#include <QList>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+#include "art/glyphs.h"
+#include "art/palette.h"
+
+namespace tallyhall::art {
+
+using namespace detail;
+
+namespace {
+
+constexpr int kFreeCentre = 12;  // the free square, counted from 0 row by row
+
+// A 5 x 5 card in the largest centred square of a rectangle: a frame round
+// cells separated by small gaps.
+struct CardLayout {
+    QRectF square;
+    qreal border, gap, cell;
+
+    explicit CardLayout(const QRectF &rect)
+        : square(centredSquare(rect)),
+          border(square.width() * 0.035),
+          gap(square.width() * 0.02),
+          cell((square.width() - 2 * border - 4 * gap) / 5) {}
+    // Square i, counted from 0 row by row.
+    QRectF cellRect(int i) const {
+        return QRectF(square.left() + border + (i % 5) * (cell + gap), square.top() + border + (i / 5) * (cell + gap),
+                      cell, cell);
+    }
+};
+
+// The free centre's star, gold when a line runs through it.
+void drawStar(QPainter &p, const QRectF &c, qreal cell, bool lit) {
+    QPainterPath star;
+    for (int k = 0; k < 10; ++k) {
+        const qreal a = qDegreesToRadians(-90.0 + 36.0 * k);
+        const qreal rr = (k % 2 ? 0.19 : 0.42) * cell;
+        const QPointF pt(c.center().x() + rr * std::cos(a), c.center().y() + rr * std::sin(a) + cell * 0.03);
+        k ? star.lineTo(pt) : star.moveTo(pt);
+    }
+    star.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(lit ? QColor::fromRgba(kGold) : QColor(0xC8, 0xB8, 0x9C));
+    p.drawPath(star);
+}
+
+// A dab of dauber ink.
+void drawDab(QPainter &p, const QRectF &c, qreal cell) {
+    QRadialGradient dab(c.center() - QPointF(cell * 0.12, cell * 0.14), cell * 0.48);
+    dab.setColorAt(0, QColor(0xFF, 0x6A, 0x5E));
+    dab.setColorAt(0.6, QColor(0xD9, 0x1E, 0x2C));
+    dab.setColorAt(1, QColor(0x9E, 0x0E, 0x1A));
+    p.setPen(Qt::NoPen);
+    p.setBrush(dab);
+    p.drawEllipse(c.center(), cell * 0.40, cell * 0.40);
+}
+
+void drawCells(QPainter &p, const CardLayout &card) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(kCardSquare));
+    for (int i = 0; i < 25; ++i) p.drawRoundedRect(card.cellRect(i), card.cell * 0.12, card.cell * 0.12);
+}
+
+}  // namespace
+
+void paintMultiLineFrame(QPainter &p, const QRectF &rect, int frame) {
+    if (rect.isEmpty()) return;
+    // Which of the 25 squares (row-major, 12 = free centre) each frame lights.
+    static const QList<int> lines[5] = {
+        {5, 6, 7, 8, 9},     // a row
+        {3, 8, 13, 18, 23},  // a column
+        {0, 6, 12, 18, 24},  // diagonal, top left to bottom right
+        {4, 8, 12, 16, 20},  // diagonal, top right to bottom left
+        {0, 4, 20, 24},      // four corners
+    };
+    const QList<int> &lit = lines[(std::clamp(frame, 1, 5)) - 1];
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const CardLayout card(rect);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(kCardFrame));
+    p.drawRect(rect);
+    drawCells(p, card);
+    // The winning line itself, under the dabs, so the eye follows it.
+    if (lit.size() == 5) {
+        QColor gold = QColor::fromRgba(kGold);
+        gold.setAlpha(150);
+        p.setPen(QPen(gold, card.cell * 0.22, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(card.cellRect(lit.first()).center(), card.cellRect(lit.last()).center());
+    }
+    for (int i = 0; i < 25; ++i) {
+        const bool on = lit.contains(i);
+        if (i == kFreeCentre)
+            drawStar(p, card.cellRect(i), card.cell, on);
+        else if (on)
+            drawDab(p, card.cellRect(i), card.cell);
+    }
+    p.restore();
+}
+
+}  // namespace tallyhall::art
