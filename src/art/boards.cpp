@@ -105,13 +105,7 @@ void detail::drawSocketBoard(QPainter &p, const BoardGrid &grid, const QRectF &r
 }
 
 void paintBoard90(QPainter &p, const QRectF &rect) {
-    if (rect.isEmpty()) return;
-    const DeviceTarget d = deviceTarget(p, rect);
-    if (!d.usable) {
-        drawBoard90Vector(p, rect);
-        return;
-    }
-    drawCached(p, d, QStringLiteral("board90"), drawBoard90Vector);
+    paintMaybeCached(p, rect, QStringLiteral("board90"), drawBoard90Vector);
 }
 
 void paintTicket(QPainter &p, const QRectF &rect) {

@@ -45,12 +45,16 @@ void drawChevron(QPainter &p, bool up) {
     fillOutlined(p, strokeOf(line, 19), vertical(QColor(0xFF, 0xDB, 0x7A), QColor(0xE0, 0x9A, 0x1E), 25, 75));
 }
 
-void drawCallIcon(QPainter &p) {
+void drawBlankBall(QPainter &p, const QPointF &centre, qreal radius) {
     p.save();
-    p.translate(50, 50);
-    p.scale(45, 45);
+    p.translate(centre);
+    p.scale(radius, radius);
     drawBallUnit(p, QString(), BallColour::Red);
     p.restore();
+}
+
+void drawCallIcon(QPainter &p) {
+    drawBlankBall(p, QPointF(50, 50), 45);
     QPainterPath plus;
     plus.setFillRule(Qt::WindingFill);  // union of the two bars, no hole
     plus.addRoundedRect(QRectF(35, 45.5, 30, 9), 2, 2);

@@ -8,6 +8,7 @@
 
 #include "art/glyphs.h"
 #include "art/icon_parts.h"
+#include "art/win_check.h"
 
 namespace tallyhall::art {
 
@@ -42,10 +43,34 @@ void drawIconUnit(QPainter &p, Icon which) {
         case Icon::StageUp:
             drawChevron(p, true);
             break;
+        case Icon::PatternNext:
+            drawPatternArrow(p, true);
+            break;
+        case Icon::PatternPrevious:
+            drawPatternArrow(p, false);
+            break;
+        case Icon::ClearGrid:
+            drawClearGridIcon(p);
+            break;
+        case Icon::PickPattern:
+            drawPickPatternIcon(p);
+            break;
+        case Icon::PrintCards:
+            drawPrintCardsIcon(p);
+            break;
+        case Icon::BoardActive:
+            drawBoardActiveIcon(p);
+            break;
+        case Icon::CheckCall:
+            break;  // drawn over the whole rectangle instead
     }
 }
 
 void drawIcon(QPainter &p, const QRectF &rect, Icon which) {
+    if (which == Icon::CheckCall) {
+        paintCheckCall(p, rect);
+        return;
+    }
     const QRectF sq = centredSquare(rect);
     p.save();
     p.translate(sq.topLeft());

@@ -29,5 +29,19 @@ struct BoardGrid {
     int count;            // numbers, fifteen to a row
 };
 inline constexpr BoardGrid kGrid90{10185.0, 4095.0, 30.0, 45.0, 90};
+// 721 x 229 pixels; numbers end at 676 px, the letter strip fills the rest.
+inline constexpr BoardGrid kGrid75{10815.0, 3435.0, 45.0, 45.0, 75};
+
+// The 75-ball letters' own colours (B, I, N, G, O), light and deep.
+struct LetterColours {
+    QRgb light, deep;
+};
+inline constexpr LetterColours kLetterColours[5] = {
+    {0xFF7FB2FF, 0xFF1C4CB4},  // B blue
+    {0xFFFF8A80, 0xFFB0131C},  // I red
+    {0xFFF4EEE4, 0xFF8A8278},  // N silver
+    {0xFF7AE88E, 0xFF187A38},  // G green
+    {0xFFFFD27A, 0xFFC87410},  // O orange
+};
 
 }  // namespace tallyhall::art::detail

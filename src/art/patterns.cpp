@@ -6,7 +6,9 @@
 #include <QRadialGradient>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "art/glyphs.h"
 #include "art/palette.h"
@@ -69,6 +71,60 @@ void drawCells(QPainter &p, const CardLayout &card) {
     for (int i = 0; i < 25; ++i) p.drawRoundedRect(card.cellRect(i), card.cell * 0.12, card.cell * 0.12);
 }
 
+// Which card squares (0..24) a mark string covers.
+std::array<bool, 25> markedSquares(QStringView marks) {
+    std::array<bool, 25> on{};
+    for (int k = 0; k < 24 && k < marks.size(); ++k) on[k < kFreeCentre ? k : k + 1] = marks[k] == QLatin1Char('1');
+    return on;
+}
+
+// A marked square: filled edge to edge in ink, so a pattern reads as one
+// dark shape on the cream card.
+void drawMarkedSquare(QPainter &p, const QRectF &c, qreal cell) {
+    QLinearGradient fill(c.topLeft(), c.bottomLeft());
+    fill.setColorAt(0, QColor::fromRgba(kInk).lighter(250));
+    fill.setColorAt(1, QColor::fromRgba(kInk));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(c, cell * 0.12, cell * 0.12);
+}
+
+// "Any line": gold strokes along the middle row, the middle column and both
+// diagonals.
+void drawAnyLine(QPainter &p, const CardLayout &card) {
+    QColor gold = QColor::fromRgba(kGold);
+    gold.setAlpha(190);
+    p.setPen(QPen(gold, card.cell * 0.20, Qt::SolidLine, Qt::RoundCap));
+    for (auto [from, to] : {std::pair{10, 14}, {2, 22}, {0, 24}, {4, 20}})
+        p.drawLine(card.cellRect(from).center(), card.cellRect(to).center());
+}
+
+// The sheet's slot i, in the sheet's own pixels.
+QRectF sheetSlot(int index) {
+    const qreal w = kPatternSheetWidth / kPatternSheetColumns, h = kPatternSheetHeight / kPatternSheetRows;
+    return QRectF((index % kPatternSheetColumns) * w, (index / kPatternSheetColumns) * h, w, h);
+}
+
+QRectF toSheet(const QRectF &sheet, const QRectF &r) {
+    const qreal sx = sheet.width() / kPatternSheetWidth, sy = sheet.height() / kPatternSheetHeight;
+    return QRectF(sheet.left() + r.left() * sx, sheet.top() + r.top() * sy, r.width() * sx, r.height() * sy);
+}
+
+void drawSheetSlot(QPainter &p, const QRectF &sheet, int index, QStringView marks) {
+    const qreal s = std::min(sheet.width() / kPatternSheetWidth, sheet.height() / kPatternSheetHeight);
+    const QRectF slot = toSheet(sheet, sheetSlot(index).adjusted(2, 2, -2, -2));
+    QColor brass = QColor::fromRgba(kBrass);
+    brass.setAlpha(110);
+    p.setPen(QPen(brass, std::max(0.5, 1.0 * s)));
+    p.setBrush(QColor(0x3A, 0x2C, 0x25));
+    p.drawRoundedRect(slot, 5 * s, 5 * s);
+    // A recess under the caption box, in case the box is drawn transparent.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(kSocketWell));
+    p.drawRoundedRect(patternSheetCaption(sheet, index).adjusted(-s, -s, s, s), 3 * s, 3 * s);
+    paintPatternCard(p, patternSheetCard(sheet, index), marks);
+}
+
 }  // namespace
 
 void paintMultiLineFrame(QPainter &p, const QRectF &rect, int frame) {
@@ -105,6 +161,54 @@ void paintMultiLineFrame(QPainter &p, const QRectF &rect, int frame) {
             drawDab(p, card.cellRect(i), card.cell);
     }
     p.restore();
+}
+
+void paintPatternCard(QPainter &p, const QRectF &rect, QStringView marks) {
+    const CardLayout card(rect);
+    if (card.square.isEmpty()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(kCardFrame));
+    p.drawRoundedRect(card.square, card.border * 1.5, card.border * 1.5);
+    drawCells(p, card);
+    const std::array<bool, 25> on = markedSquares(marks);
+    const bool anyLine = std::none_of(on.begin(), on.end(), [](bool b) { return b; });
+    if (anyLine) drawAnyLine(p, card);
+    for (int i = 0; i < 25; ++i) {
+        if (on[i]) drawMarkedSquare(p, card.cellRect(i), card.cell);
+    }
+    drawStar(p, card.cellRect(kFreeCentre), card.cell, anyLine);
+    p.restore();
+}
+
+QRectF patternCardSquare(const QRectF &rect, int square) {
+    return CardLayout(rect).cellRect(std::clamp(square, 1, 25) - 1);
+}
+
+void paintPatternSheet(QPainter &p, const QRectF &rect, std::span<const QString> patterns) {
+    if (rect.isEmpty()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient base(rect.topLeft(), rect.bottomLeft());
+    base.setColorAt(0, QColor::fromRgba(kBoardPanel).lighter(115));
+    base.setColorAt(1, QColor::fromRgba(kBoardPanel));
+    p.setPen(Qt::NoPen);
+    p.setBrush(base);
+    p.drawRect(rect);
+    const int count = std::min(int(patterns.size()), kPatternSheetColumns * kPatternSheetRows);
+    for (int i = 0; i < count; ++i) drawSheetSlot(p, rect, i, patterns[i]);
+    p.restore();
+}
+
+QRectF patternSheetCard(const QRectF &sheet, int index) {
+    const QRectF slot = sheetSlot(index);
+    return toSheet(sheet, QRectF(slot.center().x() - 42, slot.top() + 5, 84, 84));
+}
+
+QRectF patternSheetCaption(const QRectF &sheet, int index) {
+    const QRectF slot = sheetSlot(index);
+    return toSheet(sheet, QRectF(slot.left() + 4, slot.top() + 93, 99, 22));
 }
 
 }  // namespace tallyhall::art

@@ -58,4 +58,15 @@ void drawCached(QPainter &p, const DeviceTarget &d, const QString &key,
     p.restore();
 }
 
+void paintMaybeCached(QPainter &p, const QRectF &rect, const QString &key,
+                      const std::function<void(QPainter &, const QRectF &)> &render) {
+    if (rect.isEmpty()) return;
+    const DeviceTarget d = deviceTarget(p, rect);
+    if (!d.usable) {
+        render(p, rect);
+        return;
+    }
+    drawCached(p, d, key, render);
+}
+
 }  // namespace tallyhall::art::detail

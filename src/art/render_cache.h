@@ -24,4 +24,9 @@ DeviceTarget deviceTarget(QPainter &p, const QRectF &rect);
 void drawCached(QPainter &p, const DeviceTarget &d, const QString &key,
                 const std::function<void(QPainter &, const QRectF &)> &render);
 
+// A picture drawn by render over rect: through the cache where the device
+// allows it (key names the picture), else straight onto p.
+void paintMaybeCached(QPainter &p, const QRectF &rect, const QString &key,
+                      const std::function<void(QPainter &, const QRectF &)> &render);
+
 }  // namespace tallyhall::art::detail
