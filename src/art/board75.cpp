@@ -70,6 +70,18 @@ void drawLetterTile(QPainter &p, const QRectF &tile, int row) {
                   {QColor(0xFF, 0xFF, 0xFF), QColor(0xE8, 0xE4, 0xDC), QColor::fromRgba(c.deep).darker(200)});
 }
 
+void drawLetterColumn(QPainter &p, const QRectF &rect) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal h = rect.height() / 5;
+    const qreal gap = std::max(1.0, std::min(rect.width(), h) * 0.05);
+    for (int row = 0; row < 5; ++row) {
+        const QRectF tile(rect.left() + gap, rect.top() + row * h + gap, rect.width() - 2 * gap, h - 2 * gap);
+        drawLetterTile(p, tile, row);
+    }
+    p.restore();
+}
+
 }  // namespace
 
 void paintBoard75(QPainter &p, const QRectF &rect) {
@@ -85,17 +97,9 @@ QRectF board75FreeSlot(const QRectF &board, int row) {
     return scaled(board, QRectF(kSlotLeft, top, kSlotRight - kSlotLeft, kSlotHeight));
 }
 
+// Kept per size like the board: the flash board repaints it with every call.
 void paintLetterColumn75(QPainter &p, const QRectF &rect) {
-    if (rect.isEmpty()) return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal h = rect.height() / 5;
-    const qreal gap = std::max(1.0, std::min(rect.width(), h) * 0.05);
-    for (int row = 0; row < 5; ++row) {
-        const QRectF tile(rect.left() + gap, rect.top() + row * h + gap, rect.width() - 2 * gap, h - 2 * gap);
-        drawLetterTile(p, tile, row);
-    }
-    p.restore();
+    paintMaybeCached(p, rect, QStringLiteral("letters75"), drawLetterColumn);
 }
 
 }  // namespace tallyhall::art

@@ -9,9 +9,11 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "art/glyphs.h"
 #include "art/palette.h"
+#include "art/render_cache.h"
 
 namespace tallyhall::art {
 
@@ -125,6 +127,20 @@ void drawSheetSlot(QPainter &p, const QRectF &sheet, int index, QStringView mark
     paintPatternCard(p, patternSheetCard(sheet, index), marks);
 }
 
+void drawSheet(QPainter &p, const QRectF &rect, std::span<const QString> patterns) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient base(rect.topLeft(), rect.bottomLeft());
+    base.setColorAt(0, QColor::fromRgba(kBoardPanel).lighter(115));
+    base.setColorAt(1, QColor::fromRgba(kBoardPanel));
+    p.setPen(Qt::NoPen);
+    p.setBrush(base);
+    p.drawRect(rect);
+    const int count = std::min(int(patterns.size()), kPatternSheetColumns * kPatternSheetRows);
+    for (int i = 0; i < count; ++i) drawSheetSlot(p, rect, i, patterns[i]);
+    p.restore();
+}
+
 }  // namespace
 
 void paintMultiLineFrame(QPainter &p, const QRectF &rect, int frame) {
@@ -187,18 +203,11 @@ QRectF patternCardSquare(const QRectF &rect, int square) {
 }
 
 void paintPatternSheet(QPainter &p, const QRectF &rect, std::span<const QString> patterns) {
-    if (rect.isEmpty()) return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient base(rect.topLeft(), rect.bottomLeft());
-    base.setColorAt(0, QColor::fromRgba(kBoardPanel).lighter(115));
-    base.setColorAt(1, QColor::fromRgba(kBoardPanel));
-    p.setPen(Qt::NoPen);
-    p.setBrush(base);
-    p.drawRect(rect);
-    const int count = std::min(int(patterns.size()), kPatternSheetColumns * kPatternSheetRows);
-    for (int i = 0; i < count; ++i) drawSheetSlot(p, rect, i, patterns[i]);
-    p.restore();
+    // Eighty-one cards take tens of milliseconds to draw: the sheet is kept
+    // per set of patterns and size, so scrolling the picker only copies it.
+    const std::vector<QString> own(patterns.begin(), patterns.end());
+    const QString key = QStringLiteral("sheet:%1").arg(qHashRange(own.begin(), own.end()));
+    paintMaybeCached(p, rect, key, [&own](QPainter &ip, const QRectF &r) { drawSheet(ip, r, own); });
 }
 
 QRectF patternSheetCard(const QRectF &sheet, int index) {

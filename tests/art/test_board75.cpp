@@ -115,13 +115,14 @@ TEST(Board75, CoversItsWholeRect) {
 // ---------------------------------------------------------------------------
 // The flash board's letter column
 
+// At the flash board's sizes for 1920 x 1080, 4K and 1024 x 768 screens.
 TEST(LetterColumn75, FiveTilesTopToBottomEachInItsColourWithItsLetter) {
     // Hue ranges (degrees) of B, I, N, G, O; N is silver (no hue).
     struct Tile {
         int hueFrom, hueTo;
     };
     const Tile tiles[5] = {{200, 235}, {345, 375}, {-1, -1}, {110, 150}, {25, 45}};
-    for (QSizeF size : {QSizeF(105, 384), QSizeF(210, 767), QSizeF(40, 150)}) {
+    for (QSizeF size : {QSizeF(105, 384), QSizeF(210, 767), QSizeF(56, 273)}) {
         const QRectF rect(QPointF(6.5, 4.25), size);
         const QImage img = render((size + QSizeF(14, 10)).toSize(), [&](QPainter &p) { paintLetterColumn75(p, rect); });
         const QRect inside = inkBounds(img);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QPicture>
 #include <QtMath>
 #include <functional>
+#include <utility>
 
 #include "art/artwork.h"
 #include "support.h"
@@ -74,10 +76,24 @@ TEST(WinCheckLettering, FitsItsRectangleAtEverySize) {
         {"CHECK CALL icon, square", checkCallIcon, {48, 48}, 2, Hue::Any},
     };
     for (const Case &c : cases) {
-        for (QPointF at : {QPointF(6, 4), QPointF(6.5, 4.25)}) {
-            SCOPED_TRACE(testing::Message() << c.name << " at " << at.x() << "," << at.y());
+        // On screen the picture is copied from a cache; printed, it is drawn
+        // as outlines (replayed here from a recording).
+        for (auto [at, printed] :
+             {std::pair{QPointF(6, 4), false}, {QPointF(6.5, 4.25), false}, {QPointF(6.5, 4.25), true}}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << " at " << at.x() << "," << at.y() << (printed ? " printed" : ""));
             const QRectF rect(at, c.size);
-            const QImage img = render((c.size + QSizeF(14, 10)).toSize(), [&](QPainter &p) { c.paint(p, rect); });
+            const QImage img = render((c.size + QSizeF(14, 10)).toSize(), [&](QPainter &p) {
+                if (!printed) {
+                    c.paint(p, rect);
+                    return;
+                }
+                QPicture recording;
+                QPainter rp(&recording);
+                c.paint(rp, rect);
+                rp.end();
+                p.drawPicture(0, 0, recording);
+            });
             const QRect ink = inkBounds(img);
             const QRect allowed(qFloor(rect.left()), qFloor(rect.top()), qCeil(rect.right()) - qFloor(rect.left()),
                                 qCeil(rect.bottom()) - qFloor(rect.top()));
