@@ -1,0 +1,331 @@
+// Start-up to first pixels, resident memory and idle CPU of the real program
+// on a private X server, with a bare Qt window measured the same way in the
+// same run as the yardstick. Run by `make bench`; it reports, never judges.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "proc_figures.h"
+#include "x_watch.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tallyhall");
+constexpr int kLaunchTimeoutMs = 20000;
+
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread spread(QList<double> v) {
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return {v.first(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.last()};
+}
+
+struct Options {
+    QString program, bare, xdotool;
+    QStringList managers;
+    int runs = 10;
+    int memoryRuns = 3;
+    int idleSeconds = 10;
+    bool verbose = false;
+};
+
+// A private Xvfb at 1920 x 1080 on the display number it picks itself, with
+// a window manager on it when one is asked for.
+class XSession {
+public:
+    ~XSession() {
+        watch_.reset();
+        for (QProcess *p : {&manager_, &server_}) {
+            if (p->state() == QProcess::NotRunning) continue;
+            p->terminate();
+            if (!p->waitForFinished(3000)) p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+
+    bool start(const QString &manager, QString *why) {
+        server_.setStandardErrorFile(QProcess::nullDevice());
+        server_.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+                      {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+        QByteArray out;
+        for (int waited = 0; !out.contains('\n') && waited < 10000; waited += 100) {
+            if (server_.state() == QProcess::NotRunning) break;
+            server_.waitForReadyRead(100);
+            out += server_.readAllStandardOutput();
+        }
+        if (!out.contains('\n')) return *why = QStringLiteral("Xvfb did not start"), false;
+        display_ = ':' + out.trimmed();
+        watch_ = std::make_unique<XWatch>(display_);
+        if (!watch_->error().isEmpty()) return *why = watch_->error(), false;
+        if (manager == QLatin1String("none")) return true;
+        manager_.setProcessEnvironment(env());
+        manager_.setStandardOutputFile(QProcess::nullDevice());
+        manager_.setStandardErrorFile(QProcess::nullDevice());
+        manager_.start(manager, {"--sm-disable"});
+        if (!watch_->waitForWindowManager(10000)) return *why = manager + QStringLiteral(" did not start"), false;
+        return true;
+    }
+
+    QProcessEnvironment env() const {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        e.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return e;
+    }
+
+    XWatch &watch() { return *watch_; }
+
+private:
+    QProcess server_, manager_;
+    QByteArray display_;
+    std::unique_ptr<XWatch> watch_;
+};
+
+// A launched program; killed when it goes, as nothing it would write on a
+// clean exit is wanted.
+struct Launched {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    std::optional<XWatch::Paint> paint;
+
+    qint64 pid() const { return process->processId(); }
+    void stop(XSession &x) {
+        process->kill();
+        process->waitForFinished(5000);
+        x.watch().idle(100);  // its windows are gone before the next launch
+    }
+};
+
+std::unique_ptr<Launched> start(XSession &x, const Options &o, const QString &exe, const QStringList &args) {
+    auto l = std::make_unique<Launched>();
+    l->process->setProcessEnvironment(x.env());
+    if (o.verbose) {
+        l->process->setProcessChannelMode(QProcess::ForwardedChannels);
+    } else {
+        l->process->setStandardOutputFile(QProcess::nullDevice());
+        l->process->setStandardErrorFile(QProcess::nullDevice());
+    }
+    x.watch().restartClock();
+    l->process->start(exe, args);
+    return l;
+}
+
+std::unique_ptr<Launched> launch(XSession &x, const Options &o, const QString &exe, const QStringList &args,
+                                 QSize size) {
+    auto l = start(x, o, exe, args);
+    l->paint = x.watch().firstPaint(kTitle, size, kLaunchTimeoutMs);
+    return l;
+}
+
+QStringList sizeArgs(QSize s) {
+    return {QString::number(s.width()), QString::number(s.height())};
+}
+
+// A program folder as a hall has it: the executable beside System/ with the
+// two shipped stores; the program writes the rest on its first run.
+QString makeProgramFolder(const QTemporaryDir &dir, const QString &program) {
+    QDir(dir.path()).mkpath(QStringLiteral("System"));
+    const QString exe = dir.filePath(QStringLiteral("tallyhall"));
+    if (!QFile::copy(program, exe)) return {};
+    const QString shipped = QFileInfo(program).absolutePath() + QStringLiteral("/System/");
+    for (const char *store : {"Cardarray.txt", "Card75array.txt"})
+        if (!QFile::copy(shipped + store, dir.filePath(QStringLiteral("System/") + store))) return {};
+    return exe;
+}
+
+struct StartupSeries {
+    QSize size;              // the caller window's, as the server has it
+    double firstRunMs = -1;  // the very first launch on the fresh folder
+    QList<double> caller, bare;
+    int missed = 0;  // runs with no first paint seen, or seen too late to trust
+};
+
+void keep(QList<double> *into, const Launched &l, StartupSeries *s, const Options &o, const char *what) {
+    if (l.paint && !l.paint->late)
+        into->append(l.paint->ms);
+    else
+        ++s->missed;
+    if (o.verbose && l.paint)
+        std::printf("  %-8s %7.1f ms  first damage %dx%d+%d+%d%s\n", what, l.paint->ms, l.paint->area.width(),
+                    l.paint->area.height(), l.paint->area.x(), l.paint->area.y(), l.paint->late ? " (late)" : "");
+}
+
+// The first launch finds the caller window by the keyboard focus it takes,
+// and so learns its size; every later launch of either program is timed to
+// the first paint of a window of that title and size.
+bool measureStartup(XSession &x, const Options &o, const QString &exe, StartupSeries *s) {
+    {
+        auto first = start(x, o, exe, {});
+        const std::optional<xcb_window_t> caller = x.watch().waitFocused(kTitle, 1000, kLaunchTimeoutMs);
+        if (!caller) return false;
+        s->size = x.watch().size(*caller);
+        const auto paint = x.watch().firstPaint(kTitle, s->size, 5000);
+        if (paint && !paint->late) s->firstRunMs = paint->ms;
+        first->stop(x);
+    }
+    launch(x, o, o.bare, sizeArgs(s->size), s->size)->stop(x);  // warm-up
+    for (int i = 0; i < o.runs; ++i) {
+        auto caller = launch(x, o, exe, {}, s->size);
+        caller->stop(x);
+        keep(&s->caller, *caller, s, o, "caller");
+        auto bare = launch(x, o, o.bare, sizeArgs(s->size), s->size);
+        bare->stop(x);
+        keep(&s->bare, *bare, s, o, "bare");
+    }
+    return true;
+}
+
+struct MemorySeries {
+    QList<double> shownMiB, shownPssMiB, boardMiB, idlePercent, boardMs, bareMiB;
+    int callerObjects = 0, bareObjects = 0;
+};
+
+bool pressF(XSession &x, const Options &o, xcb_window_t window) {
+    for (const QStringList &args :
+         {QStringList{"mousemove", "--window", QString::number(window), "40", "40"}, QStringList{"key", "f"}}) {
+        QProcess p;
+        p.setProcessEnvironment(x.env());
+        p.start(o.xdotool, args);
+        if (!p.waitForFinished(5000) || p.exitCode() != 0) return false;
+    }
+    return true;
+}
+
+// Settled resident size, idle CPU over the idle period, then F pressed in
+// the caller window and the flash board's resident size once it is mapped.
+void measureMemoryOnce(XSession &x, const Options &o, const QString &exe, QSize size, MemorySeries *m) {
+    auto l = launch(x, o, exe, {}, size);
+    if (!l->paint) return l->stop(x);
+    const qint64 pid = l->pid();
+    const auto idle = [&x](int ms) { x.watch().idle(ms); };
+    m->shownMiB.append(proc::settledRssKiB(pid, idle) / 1024.0);
+    m->shownPssMiB.append(proc::kibField(pid, "smaps_rollup", "Pss:") / 1024.0);
+    m->callerObjects = proc::sharedObjects(pid);
+    const proc::CpuTime before = proc::cpuTime(pid);
+    idle(o.idleSeconds * 1000);
+    const proc::CpuTime after = proc::cpuTime(pid);
+    m->idlePercent.append(100.0 * after.secondsSince(before) / after.wallSince(before));
+    if (!o.xdotool.isEmpty()) {
+        const double pressedAt = x.watch().elapsedMs();
+        if (pressF(x, o, l->paint->window)) {
+            if (const auto board = x.watch().firstPaint(QStringLiteral("Full Screen"), {}, 10000))
+                m->boardMs.append(board->ms - pressedAt);
+            if (x.watch().waitMapped(QStringLiteral("Full Screen"), 10000))
+                m->boardMiB.append(proc::settledRssKiB(pid, idle) / 1024.0);
+        }
+    }
+    l->stop(x);
+
+    auto bare = launch(x, o, o.bare, sizeArgs(size), size);
+    if (bare->paint) {
+        m->bareMiB.append(proc::settledRssKiB(bare->pid(), idle) / 1024.0);
+        m->bareObjects = proc::sharedObjects(bare->pid());
+    }
+    bare->stop(x);
+}
+
+void printRow(const char *what, const QList<double> &values, const char *unit) {
+    if (values.isEmpty()) return (void)std::printf("  %-44s %s\n", what, "not measured");
+    const Spread s = spread(values);
+    std::printf("  %-44s %8.1f %8.1f %8.1f  %s\n", what, s.min, s.median, s.max, unit);
+}
+
+void printStartup(const QString &manager, const StartupSeries &s, const Options &o) {
+    std::printf("\nStart-up, launch to the first paint on the X server (Xvfb 1920x1080x24, window manager: %s)\n",
+                qPrintable(manager));
+    std::printf("  caller window %dx%d; %d runs of each, alternating; first run on a fresh folder %.1f ms\n",
+                s.size.width(), s.size.height(), o.runs, s.firstRunMs);
+    std::printf("  %-44s %8s %8s %8s\n", "", "min", "median", "max");
+    printRow("Tallyhall caller window", s.caller, "ms");
+    printRow("bare Qt window, same title and size", s.bare, "ms");
+    if (!s.caller.isEmpty() && !s.bare.isEmpty())
+        std::printf("  %-44s %17.2f\n", "ratio of the medians", spread(s.caller).median / spread(s.bare).median);
+    if (s.missed)
+        std::printf("  %d runs left out: no first paint seen, or its window was watched too late\n", s.missed);
+}
+
+void printMemory(const MemorySeries &m, const Options &o) {
+    std::printf("\nMemory and idle CPU of the real program, %d runs (MiB = 1024 x 1024 bytes)\n", o.memoryRuns);
+    std::printf("  %-44s %8s %8s %8s\n", "", "min", "median", "max");
+    printRow("VmRSS, caller window shown, settled", m.shownMiB, "MiB");
+    printRow("Pss, caller window shown", m.shownPssMiB, "MiB");
+    printRow("VmRSS, flash board showing (after F)", m.boardMiB, "MiB");
+    printRow("F to the flash board's first paint", m.boardMs, "ms");
+    printRow(qPrintable(QStringLiteral("idle CPU over %1 s, caller window shown").arg(o.idleSeconds)), m.idlePercent,
+             "% of a core");
+    printRow("VmRSS, bare Qt window, settled", m.bareMiB, "MiB");
+    std::printf("  shared objects mapped: Tallyhall %d, bare Qt window %d\n", m.callerObjects, m.bareObjects);
+}
+
+void runOn(const QString &manager, const Options &o) {
+    if (manager != QLatin1String("none") && QStandardPaths::findExecutable(manager).isEmpty())
+        return (void)std::printf("\n%s is not installed: the figures with it are skipped.\n", qPrintable(manager));
+    XSession x;
+    QString why;
+    if (!x.start(manager, &why)) return (void)std::printf("\nSkipped (%s): %s\n", qPrintable(manager), qPrintable(why));
+    QTemporaryDir dir;
+    const QString exe = makeProgramFolder(dir, o.program);
+    if (exe.isEmpty())
+        return (void)std::printf("\nSkipped: cannot make a program folder from %s\n", qPrintable(o.program));
+    StartupSeries s;
+    if (!measureStartup(x, o, exe, &s))
+        return (void)std::printf("\nSkipped (%s): the caller window never took the focus\n", qPrintable(manager));
+    printStartup(manager, s, o);
+    std::fflush(stdout);
+    if (o.memoryRuns <= 0) return;
+    MemorySeries m;
+    for (int i = 0; i < o.memoryRuns; ++i) measureMemoryOnce(x, o, exe, s.size, &m);
+    printMemory(m, o);
+    std::fflush(stdout);
+}
+
+Options parse(const QCoreApplication &app) {
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Start-up to first paint, memory and idle CPU on a private Xvfb."));
+    p.addHelpOption();
+    const QCommandLineOption program("program", "The real program.", "path", TALLYHALL_BINARY);
+    const QCommandLineOption bare("bare", "The bare Qt window program.", "path", TALLYHALL_BARE_WINDOW);
+    const QCommandLineOption runs("runs", "Timed launches of each program.", "n", "10");
+    const QCommandLineOption memory("memory-runs", "Memory and idle CPU runs (0: none).", "n", "3");
+    const QCommandLineOption idle("idle-seconds", "Length of the idle CPU measurement.", "s", "10");
+    const QCommandLineOption wm("wm", "Window managers, comma separated; none is a bare server.", "list",
+                                "none,openbox");
+    const QCommandLineOption verbose("verbose", "Every run's figure and first damaged rectangle.");
+    p.addOptions({program, bare, runs, memory, idle, wm, verbose});
+    p.process(app);
+    Options o;
+    o.program = p.value(program);
+    o.bare = p.value(bare);
+    o.runs = qMax(1, p.value(runs).toInt());
+    o.memoryRuns = p.value(memory).toInt();
+    o.idleSeconds = qMax(1, p.value(idle).toInt());
+    o.managers = p.value(wm).split(',', Qt::SkipEmptyParts);
+    o.verbose = p.isSet(verbose);
+    o.xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    const Options o = parse(app);
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        std::printf("Xvfb is not installed: start-up, memory and idle CPU on an X server are not measured.\n");
+        return 0;
+    }
+    if (o.xdotool.isEmpty()) std::printf("xdotool is not installed: the flash board figures are not measured.\n");
+    for (const QString &manager : o.managers) runOn(manager, o);
+    return 0;
+}
