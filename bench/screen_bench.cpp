@@ -151,14 +151,29 @@ struct StartupSeries {
     int missed = 0;  // runs with no first paint seen, or seen too late to trust
 };
 
-void keep(QList<double> *into, const Launched &l, StartupSeries *s, const Options &o, const char *what) {
+void keep(QList<double> *into, const Launched &l, StartupSeries *s) {
     if (l.paint && !l.paint->late)
         into->append(l.paint->ms);
     else
         ++s->missed;
-    if (o.verbose && l.paint)
-        std::printf("  %-8s %7.1f ms  first damage %dx%d+%d+%d%s\n", what, l.paint->ms, l.paint->area.width(),
-                    l.paint->area.height(), l.paint->area.x(), l.paint->area.y(), l.paint->late ? " (late)" : "");
+}
+
+// Every window the launch has drawn on, with the first damaged rectangle of
+// the one measured: it should be the whole window.
+void describe(XSession &x, const Launched &l, const char *what) {
+    std::printf("  %s:%s\n", what, l.paint && l.paint->late ? " (watched too late)" : "");
+    if (l.paint)
+        std::printf("    first damage %dx%d+%d+%d\n", l.paint->area.width(), l.paint->area.height(), l.paint->area.x(),
+                    l.paint->area.y());
+    for (const QString &line : x.watch().paintedSoFar()) std::printf("    %s\n", qPrintable(line));
+}
+
+std::unique_ptr<Launched> timedRun(XSession &x, const Options &o, const QString &exe, const QStringList &args,
+                                   QSize size, const char *what) {
+    auto l = launch(x, o, exe, args, size);
+    if (o.verbose) describe(x, *l, what);
+    l->stop(x);
+    return l;
 }
 
 // The first launch finds the caller window by the keyboard focus it takes,
@@ -176,12 +191,8 @@ bool measureStartup(XSession &x, const Options &o, const QString &exe, StartupSe
     }
     launch(x, o, o.bare, sizeArgs(s->size), s->size)->stop(x);  // warm-up
     for (int i = 0; i < o.runs; ++i) {
-        auto caller = launch(x, o, exe, {}, s->size);
-        caller->stop(x);
-        keep(&s->caller, *caller, s, o, "caller");
-        auto bare = launch(x, o, o.bare, sizeArgs(s->size), s->size);
-        bare->stop(x);
-        keep(&s->bare, *bare, s, o, "bare");
+        keep(&s->caller, *timedRun(x, o, exe, {}, s->size, "Tallyhall"), s);
+        keep(&s->bare, *timedRun(x, o, o.bare, sizeArgs(s->size), s->size, "bare Qt window"), s);
     }
     return true;
 }

@@ -164,6 +164,20 @@ QSize XWatch::size(xcb_window_t window) {
     return reply ? QSize(reply->width, reply->height) : QSize();
 }
 
+QStringList XWatch::paintedSoFar() {
+    idle(0);
+    std::multimap<double, xcb_window_t> byTime;
+    for (const auto &[window, t] : windows_)
+        if (t.generation == generation_ && t.paint) byTime.emplace(t.paint->ms, window);
+    QStringList lines;
+    for (const auto &[ms, window] : byTime) {
+        const QSize s = size(window);
+        lines.append(
+            QStringLiteral("%1 ms  \"%2\" %3x%4").arg(ms, 7, 'f', 1).arg(title(window)).arg(s.width()).arg(s.height()));
+    }
+    return lines;
+}
+
 std::optional<XWatch::Paint> XWatch::firstPaint(const QString &title, QSize size, int timeoutMs) {
     std::optional<Paint> found;
     waitUntil(

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,9 @@ public:
     void idle(int ms);
 
     QSize size(xcb_window_t window);
+    // Every window of this launch drawn on so far, earliest first: where the
+    // time before the wanted window's first paint went.
+    QStringList paintedSoFar();
 
 private:
     struct Tracked {
