@@ -25,10 +25,27 @@ struct Spread {
     double min = 0, median = 0, max = 0;
 };
 
-Spread spread(QList<double> v) {
+// NaN marks a run that was left out.
+QList<double> measured(const QList<double> &v) {
+    QList<double> kept;
+    for (double x : v)
+        if (!qIsNaN(x)) kept.append(x);
+    return kept;
+}
+
+Spread spread(const QList<double> &values) {
+    QList<double> v = measured(values);
     std::sort(v.begin(), v.end());
     const qsizetype n = v.size();
     return {v.first(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.last()};
+}
+
+// Each launch of the program over the bare window launched right after it:
+// a ratio that holds while the machine's speed drifts under other work.
+QList<double> pairRatios(const QList<double> &a, const QList<double> &b) {
+    QList<double> r;
+    for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i) r.append(a[i] / b[i]);
+    return r;
 }
 
 struct Options {
@@ -148,14 +165,16 @@ struct StartupSeries {
     QSize size;              // the caller window's, as the server has it
     double firstRunMs = -1;  // the very first launch on the fresh folder
     QList<double> caller, bare;
-    int missed = 0;  // runs with no first paint seen, or seen too late to trust
+    int unseen = 0;  // runs with no first paint within the time allowed
+    int late = 0;    // runs whose window was already mapped when watching began
 };
 
+// A run that cannot be trusted still takes its place, as NaN, so that each
+// launch of the program stays paired with the bare window launched after it.
 void keep(QList<double> *into, const Launched &l, StartupSeries *s) {
-    if (l.paint && !l.paint->late)
-        into->append(l.paint->ms);
-    else
-        ++s->missed;
+    if (!l.paint) ++s->unseen;
+    if (l.paint && l.paint->late) ++s->late;
+    into->append(l.paint && !l.paint->late ? l.paint->ms : qQNaN());
 }
 
 // Every window the launch has drawn on, with the first damaged rectangle of
@@ -228,10 +247,10 @@ void measureMemoryOnce(XSession &x, const Options &o, const QString &exe, QSize 
     const proc::CpuTime after = proc::cpuTime(pid);
     m->idlePercent.append(100.0 * after.secondsSince(before) / after.wallSince(before));
     if (!o.xdotool.isEmpty()) {
-        const double pressedAt = x.watch().elapsedMs();
         if (pressF(x, o, l->paint->window)) {
-            if (const auto board = x.watch().firstPaint(QStringLiteral("Full Screen"), {}, 10000))
-                m->boardMs.append(board->ms - pressedAt);
+            const auto board = x.watch().firstPaint(QStringLiteral("Full Screen"), {}, 10000);
+            if (board && x.watch().lastKeyPressTime())
+                m->boardMs.append(double(board->serverTime - *x.watch().lastKeyPressTime()));
             if (x.watch().waitMapped(QStringLiteral("Full Screen"), 10000))
                 m->boardMiB.append(proc::settledRssKiB(pid, idle) / 1024.0);
         }
@@ -246,10 +265,10 @@ void measureMemoryOnce(XSession &x, const Options &o, const QString &exe, QSize 
     bare->stop(x);
 }
 
-void printRow(const char *what, const QList<double> &values, const char *unit) {
-    if (values.isEmpty()) return (void)std::printf("  %-44s %s\n", what, "not measured");
+void printRow(const char *what, const QList<double> &values, const char *unit, int decimals = 1) {
+    if (measured(values).isEmpty()) return (void)std::printf("  %-44s %s\n", what, "not measured");
     const Spread s = spread(values);
-    std::printf("  %-44s %8.1f %8.1f %8.1f  %s\n", what, s.min, s.median, s.max, unit);
+    std::printf("  %-44s %8.*f %8.*f %8.*f  %s\n", what, decimals, s.min, decimals, s.median, decimals, s.max, unit);
 }
 
 void printStartup(const QString &manager, const StartupSeries &s, const Options &o) {
@@ -260,10 +279,11 @@ void printStartup(const QString &manager, const StartupSeries &s, const Options 
     std::printf("  %-44s %8s %8s %8s\n", "", "min", "median", "max");
     printRow("Tallyhall caller window", s.caller, "ms");
     printRow("bare Qt window, same title and size", s.bare, "ms");
-    if (!s.caller.isEmpty() && !s.bare.isEmpty())
+    printRow("ratio, each launch over the next bare one", pairRatios(s.caller, s.bare), "", 2);
+    if (!measured(s.caller).isEmpty() && !measured(s.bare).isEmpty())
         std::printf("  %-44s %17.2f\n", "ratio of the medians", spread(s.caller).median / spread(s.bare).median);
-    if (s.missed)
-        std::printf("  %d runs left out: no first paint seen, or its window was watched too late\n", s.missed);
+    if (s.unseen) std::printf("  %d runs left out: no first paint within %d s\n", s.unseen, kLaunchTimeoutMs / 1000);
+    if (s.late) std::printf("  %d runs left out: the window was mapped before it was watched\n", s.late);
 }
 
 void printMemory(const MemorySeries &m, const Options &o) {
@@ -272,7 +292,7 @@ void printMemory(const MemorySeries &m, const Options &o) {
     printRow("VmRSS, caller window shown, settled", m.shownMiB, "MiB");
     printRow("Pss, caller window shown", m.shownPssMiB, "MiB");
     printRow("VmRSS, flash board showing (after F)", m.boardMiB, "MiB");
-    printRow("F to the flash board's first paint", m.boardMs, "ms");
+    printRow("F pressed to the flash board's first paint", m.boardMs, "ms");
     printRow(qPrintable(QStringLiteral("idle CPU over %1 s, caller window shown").arg(o.idleSeconds)), m.idlePercent,
              "% of a core");
     printRow("VmRSS, bare Qt window, settled", m.bareMiB, "MiB");

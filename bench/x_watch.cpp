@@ -50,6 +50,7 @@ XWatch::~XWatch() {
 void XWatch::restartClock() {
     idle(0);  // windows of an earlier launch are settled before the clock starts
     ++generation_;
+    lastKeyPressTime_.reset();
     clock_.start();
 }
 
@@ -65,8 +66,9 @@ void XWatch::track(xcb_window_t window) {
     xcb_damage_create(c_, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
     t.attributes = xcb_get_window_attributes(c_, window);
     t.attributesPending = true;
-    // Its own map and destroy events, wherever a window manager moves it.
-    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    // Its own map and destroy events, wherever a window manager moves it,
+    // and the keys pressed in it.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS;
     xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c_);
 }
@@ -79,6 +81,8 @@ void XWatch::handle(xcb_generic_event_t *event) {
     } else if (type == XCB_MAP_NOTIFY) {
         auto it = windows_.find(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
         if (it != windows_.end()) it->second.mapped = true;
+    } else if (type == XCB_KEY_PRESS) {
+        lastKeyPressTime_ = reinterpret_cast<xcb_key_press_event_t *>(event)->time;
     } else if (type == XCB_DESTROY_NOTIFY) {
         auto it = windows_.find(reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window);
         if (it != windows_.end()) {
@@ -91,7 +95,7 @@ void XWatch::handle(xcb_generic_event_t *event) {
         auto it = windows_.find(e->drawable);
         if (it != windows_.end() && !it->second.paint) {
             const QRect area(e->area.x, e->area.y, e->area.width, e->area.height);
-            it->second.paint = Paint{e->drawable, ms, area, false};
+            it->second.paint = Paint{e->drawable, ms, area, false, e->timestamp};
         }
     }
 }

@@ -22,9 +22,10 @@ class XWatch {
 public:
     struct Paint {
         xcb_window_t window = 0;
-        double ms = 0;      // from the last restartClock()
-        QRect area;         // the first damaged rectangle, window coordinates
-        bool late = false;  // the window was already mapped when watching began
+        double ms = 0;           // from the last restartClock()
+        QRect area;              // the first damaged rectangle, window coordinates
+        bool late = false;       // the window was already mapped when watching began
+        quint32 serverTime = 0;  // the X server's own clock, in ms
     };
 
     explicit XWatch(const QByteArray &display);
@@ -38,7 +39,10 @@ public:
     // Call right before a launch: paints are timed from here, and only
     // windows created after it count.
     void restartClock();
-    double elapsedMs() const { return double(clock_.nsecsElapsed()) / 1e6; }
+    // When the last key press reached one of the watched windows, on the X
+    // server's clock (Paint::serverTime), which does not depend on when
+    // this side gets round to reading it.
+    std::optional<quint32> lastKeyPressTime() const { return lastKeyPressTime_; }
 
     // The first paint of a window created since restartClock() that carries
     // `title` and, unless `size` is empty, has that size.
@@ -83,6 +87,7 @@ private:
     QString error_;
     QElapsedTimer clock_;
     int generation_ = 0;
+    std::optional<quint32> lastKeyPressTime_;
     std::map<xcb_window_t, Tracked> windows_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
