@@ -14,7 +14,8 @@
 #include <memory>
 
 #include "proc_figures.h"
-#include "x_watch.h"
+#include "program_folder.h"
+#include "x_session.h"
 
 namespace {
 
@@ -51,63 +52,11 @@ QList<double> pairRatios(const QList<double> &a, const QList<double> &b) {
 struct Options {
     QString program, bare, xdotool;
     QStringList managers;
+    QList<FolderKind> folders;
     int runs = 10;
     int memoryRuns = 3;
     int idleSeconds = 10;
     bool verbose = false;
-};
-
-// A private Xvfb at 1920 x 1080 on the display number it picks itself, with
-// a window manager on it when one is asked for.
-class XSession {
-public:
-    ~XSession() {
-        watch_.reset();
-        for (QProcess *p : {&manager_, &server_}) {
-            if (p->state() == QProcess::NotRunning) continue;
-            p->terminate();
-            if (!p->waitForFinished(3000)) p->kill();
-            p->waitForFinished(3000);
-        }
-    }
-
-    bool start(const QString &manager, QString *why) {
-        server_.setStandardErrorFile(QProcess::nullDevice());
-        server_.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                      {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
-        QByteArray out;
-        for (int waited = 0; !out.contains('\n') && waited < 10000; waited += 100) {
-            if (server_.state() == QProcess::NotRunning) break;
-            server_.waitForReadyRead(100);
-            out += server_.readAllStandardOutput();
-        }
-        if (!out.contains('\n')) return *why = QStringLiteral("Xvfb did not start"), false;
-        display_ = ':' + out.trimmed();
-        watch_ = std::make_unique<XWatch>(display_);
-        if (!watch_->error().isEmpty()) return *why = watch_->error(), false;
-        if (manager == QLatin1String("none")) return true;
-        manager_.setProcessEnvironment(env());
-        manager_.setStandardOutputFile(QProcess::nullDevice());
-        manager_.setStandardErrorFile(QProcess::nullDevice());
-        manager_.start(manager, {"--sm-disable"});
-        if (!watch_->waitForWindowManager(10000)) return *why = manager + QStringLiteral(" did not start"), false;
-        return true;
-    }
-
-    QProcessEnvironment env() const {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
-        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        e.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        return e;
-    }
-
-    XWatch &watch() { return *watch_; }
-
-private:
-    QProcess server_, manager_;
-    QByteArray display_;
-    std::unique_ptr<XWatch> watch_;
 };
 
 // A launched program; killed when it goes, as nothing it would write on a
@@ -147,18 +96,6 @@ std::unique_ptr<Launched> launch(XSession &x, const Options &o, const QString &e
 
 QStringList sizeArgs(QSize s) {
     return {QString::number(s.width()), QString::number(s.height())};
-}
-
-// A program folder as a hall has it: the executable beside System/ with the
-// two shipped stores; the program writes the rest on its first run.
-QString makeProgramFolder(const QTemporaryDir &dir, const QString &program) {
-    QDir(dir.path()).mkpath(QStringLiteral("System"));
-    const QString exe = dir.filePath(QStringLiteral("tallyhall"));
-    if (!QFile::copy(program, exe)) return {};
-    const QString shipped = QFileInfo(program).absolutePath() + QStringLiteral("/System/");
-    for (const char *store : {"Cardarray.txt", "Card75array.txt"})
-        if (!QFile::copy(shipped + store, dir.filePath(QStringLiteral("System/") + store))) return {};
-    return exe;
 }
 
 struct StartupSeries {
@@ -271,9 +208,8 @@ void printRow(const char *what, const QList<double> &values, const char *unit, i
     std::printf("  %-44s %8.*f %8.*f %8.*f  %s\n", what, decimals, s.min, decimals, s.median, decimals, s.max, unit);
 }
 
-void printStartup(const QString &manager, const StartupSeries &s, const Options &o) {
-    std::printf("\nStart-up, launch to the first paint on the X server (Xvfb 1920x1080x24, window manager: %s)\n",
-                qPrintable(manager));
+void printStartup(const StartupSeries &s, const Options &o) {
+    std::printf("Start-up, launch to the first paint on the X server (Xvfb 1920x1080x24)\n");
     std::printf("  caller window %dx%d; %d runs of each, alternating; first run on a fresh folder %.1f ms\n",
                 s.size.width(), s.size.height(), o.runs, s.firstRunMs);
     std::printf("  %-44s %8s %8s %8s\n", "", "min", "median", "max");
@@ -287,7 +223,7 @@ void printStartup(const QString &manager, const StartupSeries &s, const Options 
 }
 
 void printMemory(const MemorySeries &m, const Options &o) {
-    std::printf("\nMemory and idle CPU of the real program, %d runs (MiB = 1024 x 1024 bytes)\n", o.memoryRuns);
+    std::printf("Memory and idle CPU of the real program, %d runs (MiB = 1024 x 1024 bytes)\n", o.memoryRuns);
     std::printf("  %-44s %8s %8s %8s\n", "", "min", "median", "max");
     printRow("VmRSS, caller window shown, settled", m.shownMiB, "MiB");
     printRow("Pss, caller window shown", m.shownPssMiB, "MiB");
@@ -299,22 +235,28 @@ void printMemory(const MemorySeries &m, const Options &o) {
     std::printf("  shared objects mapped: Tallyhall %d, bare Qt window %d\n", m.callerObjects, m.bareObjects);
 }
 
-void runOn(const QString &manager, const Options &o) {
+const char *folderName(FolderKind kind) {
+    return kind == FolderKind::Shipped ? "as shipped (stores, backdrop, pictures, voices)" : "only the two stores";
+}
+
+// One server, one fresh program folder: start-up against the bare window,
+// then memory and idle CPU when asked for.
+void runOn(const QString &manager, FolderKind folder, bool memory, const Options &o) {
     if (manager != QLatin1String("none") && QStandardPaths::findExecutable(manager).isEmpty())
         return (void)std::printf("\n%s is not installed: the figures with it are skipped.\n", qPrintable(manager));
     XSession x;
     QString why;
     if (!x.start(manager, &why)) return (void)std::printf("\nSkipped (%s): %s\n", qPrintable(manager), qPrintable(why));
     QTemporaryDir dir;
-    const QString exe = makeProgramFolder(dir, o.program);
+    const QString exe = makeProgramFolder(dir, o.program, folder);
     if (exe.isEmpty())
         return (void)std::printf("\nSkipped: cannot make a program folder from %s\n", qPrintable(o.program));
+    std::printf("\n== Program folder %s; window manager: %s\n", folderName(folder), qPrintable(manager));
     StartupSeries s;
-    if (!measureStartup(x, o, exe, &s))
-        return (void)std::printf("\nSkipped (%s): the caller window never took the focus\n", qPrintable(manager));
-    printStartup(manager, s, o);
+    if (!measureStartup(x, o, exe, &s)) return (void)std::printf("Skipped: the caller window never took the focus\n");
+    printStartup(s, o);
     std::fflush(stdout);
-    if (o.memoryRuns <= 0) return;
+    if (!memory || o.memoryRuns <= 0) return;
     MemorySeries m;
     for (int i = 0; i < o.memoryRuns; ++i) measureMemoryOnce(x, o, exe, s.size, &m);
     printMemory(m, o);
@@ -332,8 +274,10 @@ Options parse(const QCoreApplication &app) {
     const QCommandLineOption idle("idle-seconds", "Length of the idle CPU measurement.", "s", "10");
     const QCommandLineOption wm("wm", "Window managers, comma separated; none is a bare server.", "list",
                                 "none,openbox");
+    const QCommandLineOption folder("folder", "Program folders: shipped, stores or both, comma separated.", "list",
+                                    "shipped,stores");
     const QCommandLineOption verbose("verbose", "Every run's figure and first damaged rectangle.");
-    p.addOptions({program, bare, runs, memory, idle, wm, verbose});
+    p.addOptions({program, bare, runs, memory, idle, wm, folder, verbose});
     p.process(app);
     Options o;
     o.program = p.value(program);
@@ -343,6 +287,8 @@ Options parse(const QCoreApplication &app) {
     o.idleSeconds = qMax(1, p.value(idle).toInt());
     o.managers = p.value(wm).split(',', Qt::SkipEmptyParts);
     o.verbose = p.isSet(verbose);
+    for (const QString &f : p.value(folder).split(',', Qt::SkipEmptyParts))
+        o.folders.append(f == QLatin1String("stores") ? FolderKind::Stores : FolderKind::Shipped);
     o.xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     return o;
 }
@@ -357,6 +303,9 @@ int main(int argc, char *argv[]) {
         return 0;
     }
     if (o.xdotool.isEmpty()) std::printf("xdotool is not installed: the flash board figures are not measured.\n");
-    for (const QString &manager : o.managers) runOn(manager, o);
+    // Memory does not depend on the window manager: it is measured under the
+    // first one only.
+    for (FolderKind folder : o.folders)
+        for (qsizetype i = 0; i < o.managers.size(); ++i) runOn(o.managers[i], folder, i == 0, o);
     return 0;
 }

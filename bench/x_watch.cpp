@@ -34,9 +34,12 @@ XWatch::XWatch(const QByteArray &display) {
     // The extension refuses every request until a version is agreed.
     std::free(xcb_damage_query_version_reply(c_, xcb_damage_query_version(c_, 1, 1), nullptr));
     // Every window created on the root: the program's top-level windows, and
-    // a window manager's frames.
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // a window manager's frames; and its property changes, to read the clock.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+    static const char kClock[] = "TALLYHALL_BENCH_CLOCK";
+    Freed atom(xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, sizeof kClock - 1, kClock), nullptr));
+    if (atom) clockAtom_ = atom->atom;
     xcb_flush(c_);
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
     clock_.start();
@@ -52,6 +55,17 @@ void XWatch::restartClock() {
     ++generation_;
     lastKeyPressTime_.reset();
     clock_.start();
+    launchServerTime_ = serverNow();
+}
+
+// An empty append to a property of the root: the notification of it carries
+// the server's time.
+quint32 XWatch::serverNow() {
+    clockTick_.reset();
+    xcb_change_property(c_, XCB_PROP_MODE_APPEND, root_, clockAtom_, XCB_ATOM_INTEGER, 32, 0, nullptr);
+    xcb_flush(c_);
+    waitUntil([this] { return clockTick_.has_value(); }, 5000);
+    return clockTick_.value_or(0);
 }
 
 // Called for a window the moment its creation is reported: Qt draws only
@@ -81,6 +95,9 @@ void XWatch::handle(xcb_generic_event_t *event) {
     } else if (type == XCB_MAP_NOTIFY) {
         auto it = windows_.find(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
         if (it != windows_.end()) it->second.mapped = true;
+    } else if (type == XCB_PROPERTY_NOTIFY) {
+        auto *e = reinterpret_cast<xcb_property_notify_event_t *>(event);
+        if (e->atom == clockAtom_) clockTick_ = e->time;
     } else if (type == XCB_KEY_PRESS) {
         lastKeyPressTime_ = reinterpret_cast<xcb_key_press_event_t *>(event)->time;
     } else if (type == XCB_DESTROY_NOTIFY) {
@@ -90,12 +107,13 @@ void XWatch::handle(xcb_generic_event_t *event) {
             windows_.erase(it);
         }
     } else if (type == damageEventBase_ + XCB_DAMAGE_NOTIFY) {
-        const double ms = double(clock_.nsecsElapsed()) / 1e6;
+        const double readMs = double(clock_.nsecsElapsed()) / 1e6;
         auto *e = reinterpret_cast<xcb_damage_notify_event_t *>(event);
         auto it = windows_.find(e->drawable);
         if (it != windows_.end() && !it->second.paint) {
             const QRect area(e->area.x, e->area.y, e->area.width, e->area.height);
-            it->second.paint = Paint{e->drawable, ms, area, false, e->timestamp};
+            const double ms = double(quint32(e->timestamp - launchServerTime_));
+            it->second.paint = Paint{e->drawable, ms, readMs, area, false, e->timestamp};
         }
     }
 }
@@ -170,14 +188,18 @@ QSize XWatch::size(xcb_window_t window) {
 
 QStringList XWatch::paintedSoFar() {
     idle(0);
-    std::multimap<double, xcb_window_t> byTime;
+    std::multimap<double, const Paint *> byTime;
     for (const auto &[window, t] : windows_)
-        if (t.generation == generation_ && t.paint) byTime.emplace(t.paint->ms, window);
+        if (t.generation == generation_ && t.paint) byTime.emplace(t.paint->ms, &*t.paint);
     QStringList lines;
-    for (const auto &[ms, window] : byTime) {
-        const QSize s = size(window);
-        lines.append(
-            QStringLiteral("%1 ms  \"%2\" %3x%4").arg(ms, 7, 'f', 1).arg(title(window)).arg(s.width()).arg(s.height()));
+    for (const auto &[ms, paint] : byTime) {
+        const QSize s = size(paint->window);
+        lines.append(QStringLiteral("%1 ms (read at %2 ms)  \"%3\" %4x%5")
+                         .arg(ms, 4, 'f', 0)
+                         .arg(paint->readMs, 6, 'f', 1)
+                         .arg(title(paint->window))
+                         .arg(s.width())
+                         .arg(s.height()));
     }
     return lines;
 }

@@ -22,7 +22,8 @@ class XWatch {
 public:
     struct Paint {
         xcb_window_t window = 0;
-        double ms = 0;           // from the last restartClock()
+        double ms = 0;           // from the last restartClock(), on the server's clock
+        double readMs = 0;       // the same, when this side read it
         QRect area;              // the first damaged rectangle, window coordinates
         bool late = false;       // the window was already mapped when watching began
         quint32 serverTime = 0;  // the X server's own clock, in ms
@@ -37,7 +38,9 @@ public:
     QString error() const { return error_; }
 
     // Call right before a launch: paints are timed from here, and only
-    // windows created after it count.
+    // windows created after it count. The server's clock is read here too,
+    // so that a paint's time is the server's own, whenever this side gets
+    // round to reading it on a busy machine.
     void restartClock();
     // When the last key press reached one of the watched windows, on the X
     // server's clock (Paint::serverTime), which does not depend on when
@@ -80,12 +83,16 @@ private:
     void track(xcb_window_t window);
     void settleAttributes();
     QString title(xcb_window_t window);
+    quint32 serverNow();
 
     xcb_connection_t *c_ = nullptr;
     xcb_window_t root_ = 0;
     int damageEventBase_ = 0;
     QString error_;
     QElapsedTimer clock_;
+    xcb_atom_t clockAtom_ = XCB_NONE;
+    std::optional<quint32> clockTick_;  // the last time read from the server
+    quint32 launchServerTime_ = 0;
     int generation_ = 0;
     std::optional<quint32> lastKeyPressTime_;
     std::map<xcb_window_t, Tracked> windows_;
