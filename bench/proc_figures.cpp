@@ -1,5 +1,6 @@
 #include "proc_figures.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
@@ -47,6 +48,19 @@ int sharedObjects(qint64 pid) {
         if (slash >= 0 && line.contains(".so")) paths.insert(line.mid(slash));
     }
     return int(paths.size());
+}
+
+double cpuMs(qint64 pid) {
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    double ns = 0;
+    bool any = false;
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        ns += f.readAll().split(' ').value(0).toDouble();
+        any = true;
+    }
+    return any ? ns / 1e6 : qQNaN();
 }
 
 CpuTime cpuTime(qint64 pid) {

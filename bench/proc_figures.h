@@ -16,6 +16,10 @@ double settledRssKiB(qint64 pid, const std::function<void(int ms)> &wait);
 // Distinct shared objects in /proc/<pid>/maps.
 int sharedObjects(qint64 pid);
 
+// CPU time of all the process's threads so far, in ms, at the scheduler's
+// own precision; NaN when the kernel does not tell.
+double cpuMs(qint64 pid);
+
 struct CpuTime {
     qint64 ticks = 0;   // utime + stime, in the kernel's clock ticks
     qint64 wallMs = 0;  // a monotonic clock, when read

@@ -64,6 +64,7 @@ struct Options {
 struct Launched {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     std::optional<XWatch::Paint> paint;
+    double cpuMs = qQNaN();  // the program's CPU time, read once the paint was seen
 
     qint64 pid() const { return process->processId(); }
     void stop(XSession &x) {
@@ -91,6 +92,7 @@ std::unique_ptr<Launched> launch(XSession &x, const Options &o, const QString &e
                                  QSize size) {
     auto l = start(x, o, exe, args);
     l->paint = x.watch().firstPaint(kTitle, size, kLaunchTimeoutMs);
+    if (l->paint) l->cpuMs = proc::cpuMs(l->pid());
     return l;
 }
 
@@ -102,16 +104,19 @@ struct StartupSeries {
     QSize size;              // the caller window's, as the server has it
     double firstRunMs = -1;  // the very first launch on the fresh folder
     QList<double> caller, bare;
+    QList<double> callerCpu, bareCpu;
     int unseen = 0;  // runs with no first paint within the time allowed
     int late = 0;    // runs whose window was already mapped when watching began
 };
 
 // A run that cannot be trusted still takes its place, as NaN, so that each
 // launch of the program stays paired with the bare window launched after it.
-void keep(QList<double> *into, const Launched &l, StartupSeries *s) {
+void keep(QList<double> *wall, QList<double> *cpu, const Launched &l, StartupSeries *s) {
     if (!l.paint) ++s->unseen;
     if (l.paint && l.paint->late) ++s->late;
-    into->append(l.paint && !l.paint->late ? l.paint->ms : qQNaN());
+    const bool trusted = l.paint && !l.paint->late;
+    wall->append(trusted ? l.paint->ms : qQNaN());
+    cpu->append(trusted ? l.cpuMs : qQNaN());
 }
 
 // Every window the launch has drawn on, with the first damaged rectangle of
@@ -147,8 +152,10 @@ bool measureStartup(XSession &x, const Options &o, const QString &exe, StartupSe
     }
     launch(x, o, o.bare, sizeArgs(s->size), s->size)->stop(x);  // warm-up
     for (int i = 0; i < o.runs; ++i) {
-        keep(&s->caller, *timedRun(x, o, exe, {}, s->size, "Tallyhall"), s);
-        keep(&s->bare, *timedRun(x, o, o.bare, sizeArgs(s->size), s->size, "bare Qt window"), s);
+        const auto caller = timedRun(x, o, exe, {}, s->size, "Tallyhall");
+        keep(&s->caller, &s->callerCpu, *caller, s);
+        const auto bare = timedRun(x, o, o.bare, sizeArgs(s->size), s->size, "bare Qt window");
+        keep(&s->bare, &s->bareCpu, *bare, s);
     }
     return true;
 }
@@ -218,6 +225,12 @@ void printStartup(const StartupSeries &s, const Options &o) {
     printRow("ratio, each launch over the next bare one", pairRatios(s.caller, s.bare), "", 2);
     if (!measured(s.caller).isEmpty() && !measured(s.bare).isEmpty())
         std::printf("  %-44s %17.2f\n", "ratio of the medians", spread(s.caller).median / spread(s.bare).median);
+    std::printf(
+        "  CPU time of the program by its first paint (all threads; other work on the machine\n"
+        "  moves it far less than the times above):\n");
+    printRow("Tallyhall", s.callerCpu, "ms");
+    printRow("bare Qt window", s.bareCpu, "ms");
+    printRow("ratio, each launch over the next bare one", pairRatios(s.callerCpu, s.bareCpu), "", 2);
     if (s.unseen) std::printf("  %d runs left out: no first paint within %d s\n", s.unseen, kLaunchTimeoutMs / 1000);
     if (s.late) std::printf("  %d runs left out: the window was mapped before it was watched\n", s.late);
 }
