@@ -3,9 +3,6 @@
 // same run as the yardstick. Run by `make bench`; it reports, never judges.
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
