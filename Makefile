@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 PACKAGES = cmake g++ make pkg-config \
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins \
   libgl-dev fonts-liberation espeak-ng \
-  libgtest-dev libbenchmark-dev \
+  libgtest-dev libbenchmark-dev libxcb-damage0-dev \
   xvfb xauth xdotool openbox pulseaudio pulseaudio-utils sox ccache clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -64,6 +64,7 @@ format: deps
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tallyhall_bench
+	$(BUILD)/bench/tallyhall_screen_bench
 
 clean:
 	rm -rf $(BUILD)
