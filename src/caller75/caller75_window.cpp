@@ -1,7 +1,6 @@
 // Form5: the 75-ball caller window.
 #include "caller75/caller75_window.h"
 
-#include <QFile>
 #include <QMenuBar>
 
 #include "art/artwork.h"
@@ -11,7 +10,6 @@
 #include "core/application.h"
 #include "core/startup_error.h"
 #include "core/text_format.h"
-#include "platform/durable_file.h"
 
 namespace tallyhall {
 
@@ -94,13 +92,7 @@ void Form5::setCallSpeedControl(int ms) {
 
 void Form5::resetscr75() {
     auto &s = app_.state();
-    const QString path = app_.path(QStringLiteral("\\System\\Num75StoreFile.txt"));
-    if (!QFile::exists(path) && !truncateFile(path))
-        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create Num75StoreFile.txt"));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot read Num75StoreFile.txt"));
-    const std::vector<int> numbers = readHistory(f.readAll(), 75);
+    const std::vector<int> numbers = readHistoryFile(app_.path(QStringLiteral("\\System\\Num75StoreFile.txt")), 75);
     for (int n : numbers) {
         s.currentNumber75 = std::int16_t(n);
         s.callCount75++;

@@ -1,7 +1,6 @@
 // Form1: the 90-ball caller window.
 #include "caller90/caller_window.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -63,7 +62,8 @@ Form1::Form1(Application &app)
            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       game90(app.state()),
-      app_(app) {
+      app_(app),
+      history_(app.path(kHistoryFile)) {
     setWindowTitle(QStringLiteral("Tallyhall"));
     build();
     setKeyPreview(true);
@@ -304,15 +304,11 @@ void Form1::callNumber() {
         return;
     }
 
-    if (historyFileOpen90 == 0) {
-        if (!history_.open(app_.path(kHistoryFile)))
-            qCWarning(lcCaller90) << "cannot open the history file" << app_.path(kHistoryFile);
-        historyFileOpen90 = 1;
-    }
+    historyFileOpen90 = 1;   // the history file opens with the first line it takes
 
     const int n = game90.draw(app_.rng());
 
-    if (!history_.append(historyLine(n))) {
+    if (!history_.append(n, std::span(s.callOrder90).subspan(1, size_t(s.callCount90 - 1)))) {
         // The game goes on, but the operator must know a restart would lose it.
         services().dialogs->message(this,
                                     QStringLiteral("This call could not be saved to the game's history file:\r\n") +
@@ -423,8 +419,7 @@ void Form1::clearGame() {
     Label1->setText(idleCaption());
     board->Label5->setText(idleCaption());
     for (int k = 1; k <= 90; ++k) board->Label7[k]->setForeColor(kUnlit);
-    history_.close();
-    if (!platform::truncateFile(app_.path(kHistoryFile))) {
+    if (!history_.clear()) {
         services().dialogs->message(this,
                                     QStringLiteral("The game's history file could not be emptied:\r\n") +
                                         app_.path(kHistoryFile),
@@ -435,14 +430,7 @@ void Form1::clearGame() {
 
 void Form1::resetscr() {
     auto &s = app_.state();
-    const QString path = app_.path(kHistoryFile);
-    if (!QFile::exists(path) && !platform::truncateFile(path))
-        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create NumStoreFile.txt"));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot read NumStoreFile.txt"));
-    const std::vector<int> numbers = readHistory(f.readAll(), 90);
-    f.close();
+    const std::vector<int> numbers = readHistoryFile(app_.path(kHistoryFile), 90);
 
     Form3 *board = app_.form3();
     const Colour called = colourOf(s.boardFontColour);

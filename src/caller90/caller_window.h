@@ -1,8 +1,8 @@
 #pragma once
 // Form1: the 90-ball caller window, the program's start-up window.
 #include "caller90/game90.h"
+#include "caller90/history_file.h"
 #include "platform/controls.h"
-#include "platform/durable_file.h"
 #include "platform/form.h"
 
 class QMenuBar;
@@ -98,7 +98,7 @@ private:
     void showHistoryRows();
 
     Application &app_;
-    platform::AppendFile history_;
+    HistoryFile history_;
     bool calling_ = false;
     QWidget *body_ = nullptr;
     QPixmap background_;
