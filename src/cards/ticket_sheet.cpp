@@ -1,8 +1,7 @@
 // Form2: the 90-ball ticket sheet.
 #include "cards/ticket_sheet.h"
 
-#include <QFile>
-
+#include "cards/stores.h"
 #include "core/application.h"
 #include "core/startup_error.h"
 #include "options/splash.h"
@@ -15,10 +14,7 @@ using namespace platform;
 namespace {
 
 QByteArray readStore(Application &app, const QString &relative) {
-    QFile f(app.path(relative));
-    if (!f.exists()) throw StartupError(StartupErrorCode::FileNotFound, relative + QStringLiteral(" is missing"));
-    if (!f.open(QIODevice::ReadOnly)) throw StartupError(StartupErrorCode::FileAccess, relative + QStringLiteral(" cannot be read"));
-    return f.readAll();
+    return readStartupFile(app.path(relative), kStoreFileMaxBytes);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The Application owns the shared state and every window, runs start-up and
 // shutdown, and is where one window finds another.
+#include <QLoggingCategory>
 #include <QObject>
 #include <memory>
 
@@ -21,7 +22,12 @@
 #include "options/settings_window.h"
 #include "options/splash.h"
 
+class QLockFile;
+
 namespace tallyhall {
+
+// Start-up's milestones, at info level, for whoever watches the program start.
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
 class Application : public QObject {
     Q_OBJECT
@@ -30,7 +36,9 @@ public:
     ~Application() override;
 
     // Runs start-up. On a failure the start-up failure message has been
-    // shown and false comes back: the program must end without saving.
+    // shown and false comes back: the program must end without saving. So
+    // too when another copy runs from the same folder: this one says so and
+    // touches no file.
     bool start();
     int failureNumber() const { return failure_; }
 
@@ -72,6 +80,9 @@ public:
     bool ended() const { return ended_; }
     // Closes whichever caller window shows, as the operator would.
     void closeCallers();
+    // The desktop asks the program to end: the callers close as the operator
+    // would close them; while start-up's last message waits, it is its OK.
+    void requestEnd();
 
 Q_SIGNALS:
     void finished();
@@ -79,10 +90,13 @@ Q_SIGNALS:
 private:
     void applySettings();
     void teardown();
+    bool lockFolder();   // throws StartupError
+    void removeStaleTemporaries();
 
     SharedState state_;
     AppDir dir_;
     std::unique_ptr<RandomSource> rng_;
+    std::unique_ptr<QLockFile> lock_;   // one program per folder
     int failure_ = 0;
     bool ended_ = false;
 

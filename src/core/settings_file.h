@@ -9,6 +9,11 @@
 
 namespace tallyhall {
 
+// 24 short lines: numbers, colours and three texts of at most 100
+// characters come to well under 1 KiB. The limit leaves ample room for a
+// hand edit and keeps anything else in its place out of the memory.
+constexpr qint64 kSettingsFileMaxBytes = 64 * 1024;
+
 struct Settings {
     i16 startAs75 = 0;
     QString backdropColour;
