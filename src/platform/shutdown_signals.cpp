@@ -43,7 +43,7 @@ void stopWatching() {
 
 void onTerminationRequest(QObject *owner, std::function<void()> handler) {
     if (g_pipe[0] >= 0) return;  // one watch per process
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0) return;
     auto *notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, owner);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [handler = std::move(handler)] {
         char c;
