@@ -1,27 +1,196 @@
-// The real program on a real X server (Xvfb), driven by xdotool as an
-// operator would drive it: automatic calling by key, then a reset answered
-// in the real message box.
-#include "e2e/x_display.h"
+// The real program on a real X server (Xvfb) with a real window manager,
+// driven by xdotool as an operator would drive it.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
 
-TEST_F(OnXvfb, AutomaticCallingThenAResetAnsweredYes) {
-    writeFastSettings();
+#include "e2e/program_folder.h"
+#include "e2e/x_session.h"
+
+using e2e::waitFor;
+
+namespace {
+
+QByteArray contents(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The settings of a first start, with the fastest call speed so a game moves
+// within a few seconds.
+const char kFastSettings[] =
+    " 0 \r\n0 \r\n 1 \r\n 1.5 \r\n 4 \r\n-2147483648 \r\n 0 \r\n 0 \r\n16777215 \r\n-2147483643 \r\n"
+    "\r\n\r\n\r\n 50 \r\n 1 \r\n 1 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+
+// Every line of a history file is " n " CR LF with n on the board, and no n
+// comes twice. Returns what is wrong, or nothing.
+QString damage(const QByteArray &file) {
+    if (!file.isEmpty() && !file.endsWith("\r\n")) return "the last line is cut short";
+    std::set<int> seen;
+    QList<QByteArray> lines = file.split('\n');
+    lines.removeLast();  // after the final line end
+    for (const QByteArray &line : lines) {
+        bool number = false;
+        const int n = line.trimmed().toInt(&number);
+        if (!number || n < 1 || n > 90 || line != " " + QByteArray::number(n) + " \r")
+            return "a damaged line: " + QString::fromLatin1(line);
+        if (!seen.insert(n).second) return QStringLiteral("%1 twice").arg(n);
+    }
+    return {};
+}
+
+int callsIn(const QByteArray &file) {
+    return int(file.count('\n'));
+}
+
+class OnX : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString why = x_.start(kScreenW, kScreenH);
+        if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+        makeProgramFolder(dir_, &exe_);
+        QFile settings(sys("Setuplog.txt"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(kFastSettings);
+    }
+
+    void TearDown() override {
+        if (program_.state() != QProcess::NotRunning) {
+            program_.kill();
+            program_.waitForFinished(3000);
+        }
+        if (HasFailure()) std::cerr << "program output:\n" << output().toStdString() << std::endl;
+    }
+
+    QString sys(const char *name) const { return dir_.filePath(QStringLiteral("System/") + name); }
+    int lines(const char *file) const { return int(contents(sys(file)).count('\n')); }
+
+    QByteArray output() {
+        out_ += program_.readAll();
+        return out_;
+    }
+
+    // Starts the program; output() then holds what this run has said.
+    void launch() {
+        out_.clear();
+        QProcessEnvironment env = x_.env();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QT_LOGGING_RULES", "tallyhall.startup.info=true");
+        program_.setProcessEnvironment(env);
+        program_.setProcessChannelMode(QProcess::MergedChannels);
+        program_.start(exe_, {});
+        ASSERT_TRUE(program_.waitForStarted(5000));
+        ASSERT_TRUE(waitFor([&] {
+            program_.waitForReadyRead(20);
+            return output().contains("caller window shown");
+        }, 15000));
+        ASSERT_TRUE(waitFor([&] { return x_.focused().width() >= 600; }, 5000)) << "the caller window never took the focus";
+        callerWidth_ = x_.focused().width();
+    }
+
+    // A question box has the focus: smaller than any of the program's windows.
+    bool questionUp() {
+        const QRect r = x_.focused();
+        return r.width() > 0 && r.width() < 500;
+    }
+
+    static constexpr int kScreenW = 1920, kScreenH = 1080;
+    e2e::XSession x_;
+    QTemporaryDir dir_;
+    QString exe_;
+    QProcess program_;
+    QByteArray out_;
+    int callerWidth_ = 0;
+};
+
+}  // namespace
+
+TEST_F(OnX, AutomaticCallingThenAResetAnsweredYes) {
     launch();
-
-    key("a");   // automatic calling
+    x_.key("a");   // automatic calling
     EXPECT_TRUE(waitFor([&] { return lines("NumStoreFile.txt") >= 2; }, 10000)) << "no automatic calls reached the disk";
 
-    key("r");   // reset: automatic calling stops, then "Reset 90 Ball! Are you sure?"
-    // The question box, far narrower than the caller window, takes the focus.
-    EXPECT_TRUE(waitFor([&] { int w = focusedWidth(); return w > 0 && w < 600; }, 5000)) << "no question box";
-    const int before = lines("NumStoreFile.txt");
-    EXPECT_GE(before, 2);
-    key("Return");   // Yes, the default answer
+    x_.key("r");   // automatic calling stops, then "Reset 90 Ball! Are you sure?"
+    ASSERT_TRUE(waitFor([&] { return questionUp(); }, 5000)) << "no question box";
+    EXPECT_GE(lines("NumStoreFile.txt"), 2);
+    x_.key("Return");   // Yes, the default answer
     EXPECT_TRUE(waitFor([&] { return contents(sys("NumStoreFile.txt")).isEmpty(); }, 5000)) << "the game was not cleared";
     QThread::msleep(2000);
     EXPECT_TRUE(contents(sys("NumStoreFile.txt")).isEmpty()) << "calls went on after the reset";
+    EXPECT_EQ(x_.focused().width(), callerWidth_) << "the caller window did not get the focus back";
 
     program_.terminate();
     ASSERT_TRUE(program_.waitForFinished(10000));
     EXPECT_EQ(program_.exitCode(), 0);
     EXPECT_TRUE(contents(sys("Setuplog.txt")).contains("\r\n 1.5 \r\n"));
+}
+
+// In full-screen play on one monitor the caller window sits below the
+// screen; the question must come up over the board the operator is looking
+// at, and the board must have the keys back after the answer.
+TEST_F(OnX, AQuestionDuringFullScreenPlayIsAskedOverTheBoard) {
+    launch();
+    x_.key("f");   // full-screen automatic play
+    ASSERT_TRUE(waitFor([&] { return x_.focused().width() == kScreenW; }, 5000)) << "the board did not take the focus";
+    ASSERT_TRUE(waitFor([&] { return lines("NumStoreFile.txt") >= 1; }, 10000));
+
+    x_.key("r");
+    ASSERT_TRUE(waitFor([&] { return questionUp(); }, 5000)) << "no question box";
+    const QRect box = x_.focused();
+    EXPECT_TRUE(QRect(0, 0, kScreenW, kScreenH).contains(box)) << "the box is off the screen";
+    EXPECT_NEAR(box.center().x(), kScreenW / 2, 200) << "the box is not centred over the board";
+    EXPECT_NEAR(box.center().y(), kScreenH / 2, 200) << "the box is not centred over the board";
+
+    x_.key("Return");   // Yes
+    ASSERT_TRUE(waitFor([&] { return contents(sys("NumStoreFile.txt")).isEmpty(); }, 5000)) << "the game was not cleared";
+    ASSERT_TRUE(waitFor([&] { return x_.focused().width() == kScreenW; }, 5000)) << "the board did not get the focus back";
+
+    x_.key("s");   // S on the board: automatic calling again
+    EXPECT_TRUE(waitFor([&] { return lines("NumStoreFile.txt") >= 1; }, 10000)) << "S on the board did nothing";
+    x_.key("p");   // and P pauses it
+    QThread::msleep(500);
+    const int paused = lines("NumStoreFile.txt");
+    QThread::msleep(2500);
+    EXPECT_EQ(lines("NumStoreFile.txt"), paused) << "P on the board did not pause";
+
+    x_.key("e");   // back to the caller window
+    EXPECT_TRUE(waitFor([&] { return x_.focused().width() == callerWidth_; }, 5000));
+}
+
+// Automatic calling at the fastest speed, the program killed (-9) at random
+// moments and started again: a power cut or a crash must never lose a call
+// that reached the disk, nor leave a damaged or repeated line.
+TEST_F(OnX, KilledAtRandomMomentsTheGameComesBackAsItIsOnDisk) {
+    const quint32 seed = QRandomGenerator::system()->generate();
+    QRandomGenerator moments(seed);
+    SCOPED_TRACE("moments drawn from seed " + std::to_string(seed));
+
+    QByteArray onDisk;  // the history file as the last kill left it
+    for (int trial = 1; trial <= 21; ++trial) {
+        SCOPED_TRACE("start " + std::to_string(trial));
+        launch();
+        // The game it brings back is the game on disk.
+        const QByteArray restored = "restored " + QByteArray::number(callsIn(onDisk)) + " 90-ball calls";
+        EXPECT_TRUE(output().contains(restored)) << "expected \"" << restored.toStdString() << "\"; it said:\n"
+                                              << output().toStdString();
+        if (trial == 21) break;
+
+        x_.key("a");  // automatic calling: the first call after 2 s, then every 1.5 s
+        QThread::msleep(moments.bounded(3600));
+        program_.kill();
+        ASSERT_TRUE(program_.waitForFinished(5000));
+
+        const QByteArray now = contents(sys("NumStoreFile.txt"));
+        EXPECT_TRUE(now.startsWith(onDisk)) << "calls lost:\nbefore\n"
+                                            << onDisk.toStdString() << "after\n"
+                                            << now.toStdString();
+        EXPECT_EQ(damage(now), QString()) << now.toStdString();
+        onDisk = now;
+    }
+    EXPECT_GT(callsIn(onDisk), 0) << "no call was made in any trial";
+    EXPECT_FALSE(QFile::exists(sys("NumStoreFile.txt.tmp")));
 }
