@@ -10,9 +10,12 @@
 int main(int argc, char *argv[]) {
     QElapsedTimer clock;
     clock.start();
+    // The menu bars are the windows' own: no desktop menu service is asked.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallyhall"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    tallyhall::platform::useOneLookActiveOrNot();
     QApplication::setQuitOnLastWindowClosed(false);
     tallyhall::platform::setServices(tallyhall::platform::qtServices());
 

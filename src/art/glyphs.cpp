@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QMutex>
 #include <QTransform>
 #include <algorithm>
 
@@ -21,11 +22,13 @@ QFont numberFont() {
 
 }  // namespace
 
-// Everything is painted on the window thread (and the generator tool has only
-// one), so the cache needs no lock.
+// Start-up draws the first window's pictures beside the window thread (see
+// warmUp), so the cache is shared under a lock.
 GlyphRun glyphRun(const QString &text) {
+    static QMutex lock;
     static QHash<QString, GlyphRun> cache;
     static QRectF digitBox;
+    QMutexLocker locked(&lock);
     auto it = cache.constFind(text);
     if (it != cache.constEnd()) return *it;
     const QFont font = numberFont();

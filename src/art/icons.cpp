@@ -1,6 +1,9 @@
 #include "art/icons.h"
 
+#include <QHash>
 #include <QIconEngine>
+#include <QMutex>
+#include <QPaintEngine>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -94,35 +97,47 @@ void greyOut(QImage &img) {
     }
 }
 
+// Buttons repaint often (a call disables and enables two of them), so each
+// icon is drawn once per size and look and then copied.
+QImage iconImage(Icon which, QSize px, bool disabled) {
+    static QMutex lock;
+    static QHash<quint64, QImage> cache;
+    const quint64 key = quint64(which) | quint64(disabled) << 8 | quint64(px.width()) << 16 | quint64(px.height()) << 40;
+    {
+        QMutexLocker locked(&lock);
+        if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    }
+    QImage img(px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter ip(&img);
+        drawIcon(ip, QRectF(QPointF(0, 0), QSizeF(px)), which);
+    }
+    if (disabled) greyOut(img);
+    QMutexLocker locked(&lock);
+    cache.insert(key, img);
+    return img;
+}
+
 class ArtIconEngine final : public QIconEngine {
 public:
     explicit ArtIconEngine(Icon which) : which_(which) {}
 
     void paint(QPainter *p, const QRect &rect, QIcon::Mode mode, QIcon::State) override {
-        if (mode != QIcon::Disabled) {
-            drawIcon(*p, rect, which_);
+        const bool disabled = mode == QIcon::Disabled;
+        const QPaintEngine *engine = p->paintEngine();
+        if (!disabled && (!engine || engine->type() != QPaintEngine::Raster)) {
+            drawIcon(*p, rect, which_);   // printed or recorded: drawn, sharp at any size
             return;
         }
         const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
-        QImage img(rect.size() * dpr, QImage::Format_ARGB32);
-        img.fill(Qt::transparent);
-        {
-            QPainter ip(&img);
-            drawIcon(ip, QRectF(QPointF(0, 0), QSizeF(img.size())), which_);
-        }
-        greyOut(img);
+        QImage img = iconImage(which_, (QSizeF(rect.size()) * dpr).toSize(), disabled);
         img.setDevicePixelRatio(dpr);
         p->drawImage(rect, img);
     }
 
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        {
-            QPainter p(&img);
-            paint(&p, QRect(QPoint(0, 0), size), mode, state);
-        }
-        return QPixmap::fromImage(std::move(img));
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override {
+        return QPixmap::fromImage(iconImage(which_, size, mode == QIcon::Disabled));
     }
 
     QIconEngine *clone() const override { return new ArtIconEngine(which_); }
@@ -133,6 +148,11 @@ private:
 };
 
 }  // namespace
+
+void warmUpIcon(Icon which, QSize px) {
+    iconImage(which, px, false);
+    iconImage(which, px, true);
+}
 
 QIcon icon(Icon which) {
     return QIcon(new ArtIconEngine(which));

@@ -29,4 +29,8 @@ enum class Icon {
 // give its button an icon size as wide as the face.
 QIcon icon(Icon which);
 
+// Draws both looks of an icon at `px` device pixels ahead of time; safe on
+// any thread (start-up draws the first window's pictures beside it).
+void warmUpIcon(Icon which, QSize px);
+
 }  // namespace tallyhall::art

@@ -1,16 +1,33 @@
 #include "art/render_cache.h"
 
 #include <QCache>
+#include <QMutex>
 #include <QPaintDevice>
 #include <QPaintEngine>
 
 namespace tallyhall::art::detail {
 namespace {
 
-// Painting happens on the window thread only, so the cache needs no lock.
+// Start-up draws the pictures of the first window beside the window thread
+// (see warmUp), so the cache is shared under a lock.
 QCache<QString, QImage> &imageCache() {
     static QCache<QString, QImage> cache(24 * 1024 * 1024);  // cost in bytes
     return cache;
+}
+QMutex &cacheLock() {
+    static QMutex m;
+    return m;
+}
+
+QImage cached(const QString &key) {
+    QMutexLocker lock(&cacheLock());
+    const QImage *hit = imageCache().object(key);
+    return hit ? *hit : QImage();
+}
+
+void keep(const QString &key, const QImage &img) {
+    QMutexLocker lock(&cacheLock());
+    imageCache().insert(key, new QImage(img), int(img.sizeInBytes()));
 }
 
 }  // namespace
@@ -33,8 +50,7 @@ void drawCached(QPainter &p, const DeviceTarget &d, const QString &key,
     const QSize px(qMax(1, qRound(d.deviceRect.width())), qMax(1, qRound(d.deviceRect.height())));
     const QString fullKey =
         key + QLatin1Char('@') + QString::number(px.width()) + QLatin1Char('x') + QString::number(px.height());
-    QImage img;
-    if (const QImage *hit = imageCache().object(fullKey)) img = *hit;
+    QImage img = cached(fullKey);
     if (img.isNull()) {
         img = QImage(px, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
@@ -43,7 +59,7 @@ void drawCached(QPainter &p, const DeviceTarget &d, const QString &key,
             ip.setRenderHint(QPainter::Antialiasing);
             render(ip, QRectF(QPointF(0, 0), QSizeF(px)));
         }
-        imageCache().insert(fullKey, new QImage(img), int(img.sizeInBytes()));
+        keep(fullKey, img);
     }
     // Snap to whole device pixels so the cached picture is copied, not resampled.
     const QPointF centre = d.deviceRect.center();

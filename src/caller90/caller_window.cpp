@@ -384,7 +384,9 @@ void Form1::onResized() {
         shell_.closeToolsOnMinimise();
         return;
     }
-    if (s_.backdropActive == 1) links_.backdrop->showBehind();
+    // The operator's window reaches the screen first; the backdrop behind
+    // it comes once it has been painted.
+    if (painted_ && s_.backdropActive == 1) links_.backdrop->showBehind();
 }
 
 void Form1::showEvent(QShowEvent *e) {

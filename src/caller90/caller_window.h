@@ -13,6 +13,10 @@ class QAction;
 
 namespace tallyhall {
 
+namespace art {
+struct WarmUp;
+}
+
 class HistoryWindow;
 class Form10;
 class Form16;
@@ -70,6 +74,10 @@ public:
     // HistoryOwner
     QWidget *ownerWindow() override { return this; }
     void hidePopups() override;
+
+    // The pictures of the window's first paint, to draw ahead of time.
+    static art::WarmUp firstPictures(qreal devicePixelRatio);
+    static constexpr QSize kBoardTwips{10185, 4095};
 
     // Controls, by their names.
     platform::Picture *Back90;
@@ -148,6 +156,7 @@ private:
     const AppDir &dir_;
     bool calling_ = false;
     bool resetAfterCall_ = false;
+    bool painted_ = false;   // the window has reached the screen once
     QWidget *body_ = nullptr;
     QPixmap background_;
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "art/artwork.h"
+#include "art/warm_up.h"
 #include "caller90/call_names.h"
 #include "caller90/caller_window.h"
 #include "caller90/win_stage.h"
@@ -15,6 +16,7 @@ using namespace platform;
 namespace {
 constexpr int kBodyWidth = 689;    // 10335 twips
 constexpr int kBodyHeight = 443;   // 6645 twips
+constexpr QSize kButtonIcon(30, 30), kArrowIcon(28, 28);
 const Colour kCaption = rgbHex(0xFFE9A8);
 }  // namespace
 
@@ -36,6 +38,16 @@ Form1::Form1(SharedState &state, Caller90 &game, Shell &shell, Form1Links links,
 }
 
 Form1::~Form1() = default;
+
+art::WarmUp Form1::firstPictures(qreal devicePixelRatio) {
+    art::WarmUp w;
+    w.devicePixelRatio = devicePixelRatio;
+    w.board90 = QSizeF(twipsToPixels(kBoardTwips.width()), twipsToPixels(kBoardTwips.height()));
+    for (art::Icon i : {art::Icon::Call, art::Icon::Reset, art::Icon::AutoPlay, art::Icon::FullScreen, art::Icon::Check})
+        w.icons.emplace_back(i, kButtonIcon);
+    for (art::Icon i : {art::Icon::StageDown, art::Icon::StageUp}) w.icons.emplace_back(i, kArrowIcon);
+    return w;
+}
 
 void Form1::buildMenus() {
     menuBar = new QMenuBar(this);
@@ -59,7 +71,7 @@ void Form1::buildMenus() {
 
 void Form1::buildBoard() {
     Back90 = new Picture(body_, QStringLiteral("Back90"));
-    setTwipsGeometry(Back90, 105, 120, 10185, 4095);
+    setTwipsGeometry(Back90, 105, 120, kBoardTwips.width(), kBoardTwips.height());
     Back90->setPainter([](QPainter &p, const QRectF &r) { art::paintBoard90(p, r); });
     Back90->setAccessibleName(QStringLiteral("Board"));
 
@@ -101,7 +113,7 @@ void Form1::buildButtons() {
     auto button = [this](const char *name, const char *caption, art::Icon icon, const char *tip, QRect where) {
         Button *b = makeButton(body_, QLatin1String(name), QLatin1String(caption), art::icon(icon),
                                QLatin1String(tip), where);
-        b->setIconSize(QSize(30, 30));
+        b->setIconSize(kButtonIcon);
         b->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
         return b;
     };
@@ -116,7 +128,7 @@ void Form1::buildButtons() {
     Command6 = button("Command6", "Check", art::Icon::Check, "Check a call", QRect(358, 362, 110, 64));
     Command2 = button("Command2", "Down", art::Icon::StageDown, "Win stage down", QRect(476, 392, 100, 40));
     Command3 = button("Command3", "Up", art::Icon::StageUp, "Win stage up", QRect(581, 392, 100, 40));
-    for (Button *b : {Command2, Command3}) b->setIconSize(QSize(28, 28));
+    for (Button *b : {Command2, Command3}) b->setIconSize(kArrowIcon);
 }
 
 void Form1::buildWinStage() {
@@ -229,6 +241,10 @@ void Form1::connectMenus() {
 void Form1::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.drawPixmap(0, 0, cachedBackground(background_, this, art::paintCallerBackground));
+    if (!painted_) {
+        painted_ = true;
+        QMetaObject::invokeMethod(this, [this] { onResized(); }, Qt::QueuedConnection);
+    }
 }
 
 }  // namespace tallyhall

@@ -1,5 +1,8 @@
 #include "cards/store_files.h"
 
+#include <QEventLoop>
+#include <QScopeGuard>
+
 #include "cards/stores.h"
 #include "core/startup_error.h"
 
@@ -12,15 +15,54 @@ QByteArray readStore(const AppDir &dir, const QString &relative) {
 
 }  // namespace
 
-void readStoreFiles(SharedState &s, const AppDir &dir, const std::function<void()> &dot,
-                    const std::function<void()> &next) {
-    if (s.cardStoreLoaded) return;
+Stores readStoreFiles(const AppDir &dir, const std::function<void()> &dot, const std::function<void()> &next) {
     auto progress = [&dot](int) {
         if (dot) dot();
     };
-    s.ticketStore90.read(readStore(dir, QStringLiteral("\\System\\Cardarray.txt")), progress);
+    Stores s;
+    s.tickets.read(readStore(dir, QStringLiteral("\\System\\Cardarray.txt")), progress);
     if (next) next();
-    s.cardStore75.read(readStore(dir, QStringLiteral("\\System\\Card75array.txt")), progress);
+    s.cards.read(readStore(dir, QStringLiteral("\\System\\Card75array.txt")), progress);
+    return s;
+}
+
+StoreLoader::StoreLoader(const AppDir &dir) : dir_(dir) {
+    connect(this, &StoreLoader::finished, this, [this] { finishedSeen_ = true; });
+}
+
+StoreLoader::~StoreLoader() {
+    // The reader reports to this object: it must not outlive it.
+    if (result_.valid()) result_.wait();
+}
+
+void StoreLoader::start() {
+    result_ = std::async(std::launch::async, [this] {
+        auto post = [this](void (StoreLoader::*signal)()) {
+            QMetaObject::invokeMethod(this, signal, Qt::QueuedConnection);
+        };
+        auto finish = qScopeGuard([&] { post(&StoreLoader::finished); });
+        return readStoreFiles(
+            dir_, [&] { post(&StoreLoader::dot); }, [&] { post(&StoreLoader::nextStore); });
+    });
+}
+
+bool StoreLoader::done() const { return waitFor(std::chrono::milliseconds(0)); }
+
+bool StoreLoader::waitFor(std::chrono::milliseconds limit) const {
+    return result_.valid() && result_.wait_for(limit) == std::future_status::ready;
+}
+
+void StoreLoader::waitWithEvents() {
+    if (!result_.valid() || finishedSeen_) return;
+    QEventLoop loop;
+    connect(this, &StoreLoader::finished, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void StoreLoader::takeInto(SharedState &s) {
+    Stores stores = result_.get();   // rethrows the read's failure
+    s.ticketStore90 = std::move(stores.tickets);
+    s.cardStore75 = std::move(stores.cards);
     s.cardStoreLoaded = true;
 }
 

@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 
 #include "boards/board_rules.h"
+#include "art/warm_up.h"
 #include "caller75/patterns.h"
 #include "cards/store_files.h"
 #include "core/settings_file.h"
@@ -30,6 +31,8 @@ using namespace platform;
 namespace {
 
 const QString kSettings = QStringLiteral("\\System\\Setuplog.txt");
+// A quick read of the stores shows no splash: it would only flicker.
+constexpr std::chrono::milliseconds kSplashAfter(250);
 const QString kBackdrop = QStringLiteral("\\System\\backdrop.jpg");
 const QString kLockFile = QStringLiteral("\\System\\Tallyhall.lock");
 // The files the program replaces through a temporary file of their own.
@@ -54,7 +57,10 @@ Application::Application(const QString &appDir, std::unique_ptr<RandomSource> rn
     wireWindows();
 }
 
-Application::~Application() { teardown(); }
+Application::~Application() {
+    if (pictures_.valid()) pictures_.wait();
+    teardown();
+}
 
 // Each window gets the state, the game it shows and the windows it talks
 // to, as the interfaces it talks through.
@@ -132,14 +138,22 @@ bool Application::start() {
             return false;
         }
         removeStaleTemporaries();
+        // The caller window's pictures are drawn beside the window thread
+        // while the files are read and the window is built.
+        const qreal dpr = qApp->devicePixelRatio();
+        pictures_ = std::async(std::launch::async, [dpr] { art::warmUp(Form1::firstPictures(dpr)); });
 
         state_.boardFontColour = QString::number(255);
         state_.flashBoardBackColour = QString::number(-2147483643);
         state_.boardFontName = QStringLiteral("Arial");
         state_.resetAsked75 = false;
 
+        // The stores are read beside the window thread while the settings
+        // are applied and the caller window is built.
+        StoreLoader stores(dir_);
+        stores.start();
         loadSettings();
-        readStores();
+        readStores(stores);
 
         Form1 *f1 = form1();
         f1->prepareForStart();
@@ -220,24 +234,24 @@ void Application::applySettings() {
     if (s.ballSet == 2) form1()->loadBlueBalls();
 }
 
-// The stores, read once behind the "Loading." splash.
-void Application::readStores() {
-    Form13 *splash = form13();
-    const QRect screen = services().screens->primary();
-    auto restart = [&] {
-        splash->Label1->setText(QStringLiteral("Loading."));
-        splash->showCentred(screen);
-        splash->repaint();
-    };
-    restart();
-    readStoreFiles(
-        state_, dir_,
-        [&] {
-            splash->Label1->setText(splash->Label1->text() + QLatin1Char('.'));
-            splash->repaint();
-        },
-        restart);
-    splash->hide();
+// The stores, read once. A read that is not done by the time the caller
+// window is built shows the "Loading." splash with its dots until it is.
+void Application::readStores(StoreLoader &stores) {
+    if (!stores.waitFor(kSplashAfter)) {
+        Form13 *splash = form13();
+        const QRect screen = services().screens->primary();
+        auto restart = [splash, screen] {
+            splash->Label1->setText(QStringLiteral("Loading."));
+            splash->showCentred(screen);
+        };
+        restart();
+        connect(&stores, &StoreLoader::nextStore, splash, restart);
+        connect(&stores, &StoreLoader::dot, splash,
+                [splash] { splash->Label1->setText(splash->Label1->text() + QLatin1Char('.')); });
+        stores.waitWithEvents();
+        splash->hide();
+    }
+    stores.takeInto(state_);
 }
 
 void Application::showStartWindow() {

@@ -4,6 +4,7 @@
 // through, and runs start-up and shutdown.
 #include <QLoggingCategory>
 #include <QObject>
+#include <future>
 #include <memory>
 
 #include "caller75/caller75.h"
@@ -28,6 +29,8 @@
 class QLockFile;
 
 namespace tallyhall {
+
+class StoreLoader;
 
 // Start-up's milestones, at info level, for whoever watches the program start.
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
@@ -97,7 +100,7 @@ private:
     void wireWindows();
     void loadSettings();   // throws StartupError
     void applySettings();
-    void readStores();
+    void readStores(StoreLoader &stores);
     void showStartWindow();
     void teardown();
     bool lockFolder();   // throws StartupError
@@ -110,6 +113,7 @@ private:
     Caller90 caller90_;
     Caller75 caller75_;
     int failure_ = 0;
+    std::future<void> pictures_;   // the first window's pictures, drawn ahead
     bool ended_ = false;
 
     platform::FormSlot<Form1> w1_;

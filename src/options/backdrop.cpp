@@ -2,6 +2,7 @@
 #include "options/backdrop.h"
 
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "core/game_counter.h"
@@ -84,8 +85,9 @@ void Form10::showCounter() {
 }
 
 void Form10::setBackColour(Colour c) {
+    if (back_ == c) return;
     back_ = c;
-    update();
+    if (s_.backdropActive != 1) update();   // under a picture the colour does not show
 }
 
 void Form10::showBehind() {
@@ -93,12 +95,22 @@ void Form10::showBehind() {
     lower();
 }
 
-void Form10::paintEvent(QPaintEvent *) {
+// The picture is painted once into the window's own copy of its pixels and
+// then let go: a screenful of picture is not kept twice. The rare repaint
+// after that (the game counter changes) reads it again for that moment.
+void Form10::paintEvent(QPaintEvent *e) {
     QPainter p(this);
-    if (s_.backdropActive == 1 && !image_.isNull())
-        p.drawImage(rect(), image_);
-    else
-        p.fillRect(rect(), toQColor(back_));
+    const bool kept = !image_.isNull();
+    // Being read still: the colour shows until the picture comes.
+    const QImage picture = s_.backdropActive != 1 ? QImage()
+                           : kept || loading_.valid() ? image_
+                                                      : readAtSize(picture_, size() * devicePixelRatioF());
+    if (picture.isNull()) {
+        p.fillRect(e->rect(), toQColor(back_));
+        return;
+    }
+    p.drawImage(rect(), picture);
+    if (kept && e->rect() == rect()) image_ = QImage();
 }
 
 void Form10::mouseReleaseEvent(QMouseEvent *) { lower(); }

@@ -197,6 +197,15 @@ QPicture WidgetCapture::captureWindow(QWidget *window, const QRect &rect) {
     return picture;
 }
 
+void useOneLookActiveOrNot() {
+    QPalette pal = QApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        pal.setColor(QPalette::Inactive, r, pal.color(QPalette::Active, r));
+    }
+    QApplication::setPalette(pal);
+}
+
 Services qtServices() {
     static QtSound sound;
     static QtWaiting waiting;

@@ -155,8 +155,10 @@ TEST_F(CallerWindowTest, BlueBallSetLoadsFromFiles) {
 }
 
 TEST_F(CallerWindowTest, MinimisingClosesTheToolsAndRestoringBringsBackTheBackdrop) {
-    ASSERT_EQ(app->form16()->Check5->value(), 1);   // the backdrop is in use on a first start
-    ASSERT_TRUE(app->slot10().loaded());
+    ASSERT_EQ(st().backdropActive, 1);   // the backdrop is in use on a first start
+    // It comes behind the caller window once that window is on the screen.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f1()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->slot10().loaded(); }));
     EXPECT_TRUE(app->form10()->isVisible());
     typeKey(f1(), Qt::Key_H);
     f8()->Check1->click();   // undocked: it goes with the minimise
