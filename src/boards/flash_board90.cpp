@@ -275,13 +275,13 @@ void Form3::closeBoard() {
     caller_->boardClosed();
 }
 
+// The background is drawn for the damaged part only, straight onto the
+// window: a blinking cell repaints a cell, and no second screenful of pixels
+// is kept beside the window's own.
 void Form3::paintEvent(QPaintEvent *e) {
     QPainter p(this);
-    const QPixmap &bg = cachedBackground(background_, this, art::paintFlashBackground);
-    // Only the damaged part: a blinking cell repaints a cell, not the screen.
-    const QRect r = e->rect();
-    const qreal dpr = bg.devicePixelRatio();
-    p.drawPixmap(r, bg, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    p.setClipRect(e->rect());
+    art::paintFlashBackground(p, QRectF(rect()));
 }
 
 // ---- Keys
