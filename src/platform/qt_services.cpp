@@ -1,6 +1,5 @@
 #include "platform/qt_services.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -21,12 +20,13 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QtMath>
 #include <map>
 #include <memory>
+
+#include "platform/qt_waiting.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "tallyhall.platform", QtWarningMsg)
 
@@ -143,33 +143,6 @@ private:
     }
     bool checked_ = false, hasOutput_ = false;
     std::map<QString, QPointer<QSoundEffect>> effects_;
-};
-
-class ClickEater final : public QObject {
-protected:
-    bool eventFilter(QObject *, QEvent *e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: return true;
-        default: return false;
-        }
-    }
-};
-
-class QtWaiting final : public Waiting {
-public:
-    void sleepMs(int ms) override {
-        if (ms > 0) QThread::msleep(ulong(ms));
-    }
-    void handlePendingEvents() override { QCoreApplication::processEvents(); }
-    void dropQueuedClicks(QWidget *button) override {
-        if (!button) return;
-        ClickEater eater;
-        button->installEventFilter(&eater);
-        QCoreApplication::processEvents();
-        button->removeEventFilter(&eater);
-    }
 };
 
 class QtPrinter final : public Printer {
