@@ -42,19 +42,29 @@ void clickOn(QWidget *w) {
                                                      QEvent::MouseButtonRelease);
 }
 
-}  // namespace
-
-TEST(Waiting, ASleepKeepsTheWindowAliveButHoldsWhatIsTyped) {
+// A window with a Start button and a box that has the typing focus, shown.
+class WaitingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start->setGeometry(10, 10, 80, 30);
+        start->setFocusPolicy(Qt::NoFocus);  // a press on it would take the typing away from the box
+        box->setGeometry(10, 50, 120, 24);
+        window.resize(200, 90);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        box->setFocus();
+        QCoreApplication::processEvents();
+    }
     QtWaiting waiting;
     Counting window;
-    auto *box = new QLineEdit(&window);
-    window.resize(200, 80);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    box->setFocus();
-    QCoreApplication::processEvents();
+    QPushButton *start = new QPushButton(QStringLiteral("Start"), &window);
+    QLineEdit *box = new QLineEdit(&window);
+};
 
+}  // namespace
+
+TEST_F(WaitingTest, ASleepKeepsTheWindowAliveButHoldsWhatIsTyped) {
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -74,20 +84,7 @@ TEST(Waiting, ASleepKeepsTheWindowAliveButHoldsWhatIsTyped) {
     EXPECT_EQ(box->text(), "x") << "the key typed during the wait was lost";
 }
 
-TEST(Waiting, ClicksQueuedForTheButtonAreDroppedAndOtherInputIsKept) {
-    QtWaiting waiting;
-    QWidget window;
-    auto *start = new QPushButton(QStringLiteral("Start"), &window);
-    auto *box = new QLineEdit(&window);
-    start->setGeometry(10, 10, 80, 30);
-    start->setFocusPolicy(Qt::NoFocus);  // a press on it would take the typing away from the box
-    box->setGeometry(10, 50, 120, 24);
-    window.resize(200, 90);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    box->setFocus();
-    QCoreApplication::processEvents();
+TEST_F(WaitingTest, ClicksQueuedForTheButtonAreDroppedAndOtherInputIsKept) {
     int clicks = 0;
     QObject::connect(start, &QPushButton::clicked, [&] { ++clicks; });
 
