@@ -1,22 +1,24 @@
 // Form6: the players' 75-ball flash board.
 #include "boards/flash_board75.h"
 
-#include "core/application.h"
+#include "boards/board_rules.h"
 
 namespace tallyhall {
 
 using namespace platform;
 
-Form6::Form6(Application &app)
+Form6::Form6(const SharedState &state)
     : Form(QStringLiteral("Form6"), nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
-    Q_UNUSED(app);
     setWindowTitle(QStringLiteral("Full Screen"));
-    Label7.create(QStringLiteral("Label7"), 1, 75, [this](int k) {
+    const Colour back = colourFromText(state.flashBoardBackColour).value_or(0);
+    Label7.create(QStringLiteral("Label7"), 1, 75, [&](int k) {
         auto *c = new Label(this);
         c->setText(QString::number(k));
         c->setBorder(true);
         c->setAlignment(Qt::AlignCenter);
-        c->setForeColor(rgbHex(0x404040));
+        c->setForeColor(kUnlitNumber);
+        c->setBackStyle(state.flashBoardOpaque);
+        c->setBackColor(back);
         return c;
     });
 }

@@ -5,8 +5,11 @@
 #include <QPainter>
 
 #include "art/artwork.h"
-#include "core/application.h"
-#include "options/settings_window.h"
+#include "boards/board_rules.h"
+#include "caller90/call_names.h"
+#include "caller90/win_stage.h"
+#include "core/game_counter.h"
+#include "platform/builders.h"
 #include "platform/services.h"
 
 namespace tallyhall {
@@ -14,33 +17,45 @@ namespace tallyhall {
 using namespace platform;
 
 namespace {
-constexpr Colour kUnlit = rgbHex(0x404040);
-}
+const QString kArial = QStringLiteral("Arial");
+const QString kNarrow = QStringLiteral("Arial Narrow");
+}  // namespace
 
-Form3::Form3(Application &app)
-    : Form(QStringLiteral("Form3"), nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), app_(app) {
+Form3::Form3(SharedState &state, const Caller90 &game, WindowLink<BoardOwner90> caller)
+    : Form(QStringLiteral("Form3"), nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
+      s_(state), game_(game), caller_(std::move(caller)) {
     setWindowTitle(QStringLiteral("Full Screen"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    auto &s = app_.state();
+    placeOnScreen();
+    buildCells();
+    buildNumberPanel();
+    buildStageCard();
+    buildFrames();
+    Timer1 = new Timer(this, QStringLiteral("Timer1"), kBlinkIntervalMs);
+    connect(Timer1, &Timer::tick, this, &Form3::blinkTick);
+    Label4->show();
+    applyCellStyle();
+    showGame();
+    setKeyPreview(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
 
-    // Which screen the board fills: the second monitor when asked for and
-    // the backdrop is not in use, else the primary one.
-    Screens *screens = services().screens;
-    screen_ = screens->primary();
-    if (s.backdropActive == 0 && app_.form16()->Check6->value() == 1) {
-        if (auto second = screens->second()) {
-            screen_ = *second;
-            s.flashBoardOnSecondScreen = true;
-        }
-    }
+// The screen the board fills, whose size the whole program then uses.
+void Form3::placeOnScreen() {
+    const Screens *screens = services().screens;
+    const BoardScreen where = boardScreen(screens->primary(), screens->second(), s_.backdropActive != 0,
+                                          s_.flashBoardToSecondScreen == 1);
+    screen_ = where.rect;
+    if (where.second) s_.flashBoardOnSecondScreen = true;
     setGeometry(screen_);
-    const int W = screen_.width(), H = screen_.height();
-    s.screenHeightPx = std::int16_t(H);
-    s.screenWidthPx = std::int16_t(W);
-    layout_ = flashLayout90(W, H);
+    s_.screenHeightPx = std::int16_t(screen_.height());
+    s_.screenWidthPx = std::int16_t(screen_.width());
+    layout_ = flashLayout90(screen_.width(), screen_.height());
+}
 
+void Form3::buildCells() {
     Image1 = new Picture(this, QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, W, H);
+    Image1->setGeometry(0, 0, layout_.width, layout_.height);
     Image1->hide();   // the board paints the same picture itself, once per size
 
     Label7.create(QStringLiteral("Label7"), 0, 90, [this](int k) {
@@ -49,112 +64,98 @@ Form3::Form3(Application &app)
         c->setBorder(true);
         c->setBorderColour(QColor(0x5A, 0x5A, 0x70));
         c->setAlignment(Qt::AlignCenter);
-        c->setForeColor(kUnlit);
-        c->setBackStyle(0);
-        c->setFont(fontPoints(QStringLiteral("Arial Narrow"), layout_.cellPoints, true));
+        c->setForeColor(kUnlitNumber);
+        c->setFont(fontPoints(kNarrow, layout_.cellPoints, true));
         if (k > 0) c->setText(QString::number(k));
         c->setAccessibleName(QStringLiteral("Number %1").arg(k));
         c->setVisible(k > 0);
         return c;
     });
+}
 
-    auto label = [this](const QString &name, QRect geometry, Colour fore, const QString &family, double points,
-                        bool bold) {
-        auto *l = new Label(this, name);
-        l->setGeometry(geometry);
-        l->setForeColor(fore);
-        l->setBackStyle(0);
-        l->setFont(fontPoints(family, points, bold));
-        return l;
-    };
-    const QString arial = QStringLiteral("Arial");
-    Label1 = label(QStringLiteral("Label1"), layout_.number, rgbHex(0x00FFFF), arial, layout_.numberPoints, true);
-    Label1->setAlignment(Qt::AlignCenter);
+void Form3::buildNumberPanel() {
+    const Colour cyan = rgbHex(0x00FFFF), green = rgbHex(0x00C000), white = rgbHex(0xFFFFFF);
+    Label1 = makeLabel(this, QStringLiteral("Label1"), layout_.number, {},
+                       {.points = layout_.numberPoints, .bold = true, .fore = cyan, .align = Qt::AlignCenter});
     Label1->setAccessibleName(QStringLiteral("Latest number"));
-    Label5 = label(QStringLiteral("Label5"), layout_.callName, rgbHex(0x00FFFF), arial, layout_.callNamePoints, false);
-    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label5 = makeLabel(this, QStringLiteral("Label5"), layout_.callName, idleCallCaption(),
+                       {.points = layout_.callNamePoints, .fore = cyan, .align = Qt::AlignHCenter | Qt::AlignTop});
     Label5->setWordWrap(true);
-    Label5->setText(Form1::idleCaption());
-    Label3 = label(QStringLiteral("Label3"), layout_.countCaption, rgbHex(0x00C000), arial, 12, true);
-    Label3->setText(QStringLiteral("Numbers Called"));
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label2 = label(QStringLiteral("Label2"), layout_.count, rgbHex(0x00C000), arial, 26, true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label2->setText(QStringLiteral("0"));
+    Label3 = makeLabel(this, QStringLiteral("Label3"), layout_.countCaption, QStringLiteral("Numbers Called"),
+                       {.points = 12, .bold = true, .fore = green});
+    Label2 = makeLabel(this, QStringLiteral("Label2"), layout_.count, QStringLiteral("0"),
+                       {.points = 26, .bold = true, .fore = green});
 
-    Label4 = label(QStringLiteral("Label4"), layout_.instructions, rgbHex(0xFFFFFF), arial, 14, false);
-    Label4->setText(QStringLiteral(" Press Enter key for next number or E to quit, R to reset and Space bar to check a win"));
-    Label4->setAlignment(Qt::AlignCenter);
-    Label4->setShrinkToFit(true);
-    Label4->hide();
-    Label6 = label(QStringLiteral("Label6"), layout_.instructions, rgbHex(0xFFFFFF), arial, 14, false);
-    Label6->setText(QStringLiteral("Press E to quit, P to pause, S to start, R to reset and Space bar to check a win"));
-    Label6->setAlignment(Qt::AlignCenter);
-    Label6->setShrinkToFit(true);
-    Label6->hide();
+    const TextStyle line{.points = 14, .fore = white, .align = Qt::AlignCenter};
+    Label4 = makeLabel(this, QStringLiteral("Label4"), layout_.instructions,
+                       QStringLiteral(" Press Enter key for next number or E to quit, R to reset and Space bar to "
+                                      "check a win"),
+                       line);
+    Label6 = makeLabel(this, QStringLiteral("Label6"), layout_.instructions,
+                       QStringLiteral("Press E to quit, P to pause, S to start, R to reset and Space bar to check a win"),
+                       line);
+    for (Label *l : {Label4, Label6}) {
+        l->setShrinkToFit(true);
+        l->hide();
+    }
+    Label11 = makeLabel(this, QStringLiteral("Label11"), layout_.paused, QStringLiteral("Game Paused"),
+                        {.family = kNarrow, .points = 48, .bold = true, .fore = rgbHex(0xFFC080)});
+    Label11->hide();
+}
 
+void Form3::buildStageCard() {
     Image3 = new Picture(this, QStringLiteral("Image3"));
     Image3->setGeometry(layout_.card);
     Image3->setPainter([](QPainter &p, const QRectF &r) { art::paintTicket(p, r); });
     Image3->setCursor(Qt::PointingHandCursor);
     Image3->setAccessibleName(QStringLiteral("Win stage card"));
-    connect(Image3, &Picture::clicked, this, [this] {
-        auto &st = app_.state();
-        st.winStage90 = std::int16_t(st.winStage90 % 3 + 1);
-    });
+    connect(Image3, &Picture::clicked, this, [this] { s_.winStage90 = std::int16_t(stageCycled(s_.winStage90)); });
     Line1 = new Line(this, QStringLiteral("Line1"));
     Line2 = new Line(this, QStringLiteral("Line2"));
     Line3 = new Line(this, QStringLiteral("Line3"));
-    for (int i = 0; i < 3; ++i) {
-        Line *l = i == 0 ? Line1 : i == 1 ? Line2 : Line3;
-        l->setColour(rgbHex(0xFF8080));
-        l->setPenWidth(3);
-        l->setLine(layout_.lines[size_t(i)].p1(), layout_.lines[size_t(i)].p2());
-        l->hide();
+    Line *lines[] = {Line1, Line2, Line3};
+    for (size_t i = 0; i < 3; ++i) {
+        lines[i]->setColour(rgbHex(0xFF8080));
+        lines[i]->setPenWidth(3);
+        lines[i]->setLine(layout_.lines[i].p1(), layout_.lines[i].p2());
+        lines[i]->hide();
     }
-    Label8 = label(QStringLiteral("Label8"), layout_.stageText, rgbHex(0xFFE9A8), arial, 12, true);
-    Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label12 = label(QStringLiteral("Label12"), layout_.cardHint, rgbHex(0xE0E0E0), arial, 9, false);
-    Label12->setText(QStringLiteral("Click card to change game"));
-    Label12->setAlignment(Qt::AlignCenter);
+    Label8 = makeLabel(this, QStringLiteral("Label8"), layout_.stageText, {},
+                       {.points = 12, .bold = true, .fore = rgbHex(0xFFE9A8), .align = Qt::AlignRight | Qt::AlignVCenter});
+    Label12 = makeLabel(this, QStringLiteral("Label12"), layout_.cardHint, QStringLiteral("Click card to change game"),
+                        {.points = 9, .fore = rgbHex(0xE0E0E0), .align = Qt::AlignCenter});
+}
 
-    Label11 = label(QStringLiteral("Label11"), layout_.paused, rgbHex(0xFFC080), QStringLiteral("Arial Narrow"), 48, true);
-    Label11->setText(QStringLiteral("Game Paused"));
-    Label11->hide();
-
+void Form3::buildFrames() {
     const CounterFrame counter = makeCounterFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label9"),
                                                   QStringLiteral("Label10"));
     Frame2 = counter.frame;
     Label9 = counter.hash;
     Label10 = counter.number;
-    Frame2->move(20, H - Frame2->height() - 110);
+    placeCounterFrame();
+    showGameCounter();
+    Frame2->setVisible(s_.gameCounterVisible == 1);
 
-    Frame1 = new Frame(this, QStringLiteral("Frame1"));
-    Frame1->setText(QStringLiteral("Game No"));
-    Frame1->setBackColor(rgbHex(0x004040));
-    Frame1->setForeColor(rgbHex(0xE0E0E0));
-    Frame1->setGeometry(layout_.gameNoFrame);
-    Frame1->setFont(fontPoints(arial, 7, true));
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Game No"), layout_.gameNoFrame,
+                       rgbHex(0x004040), rgbHex(0xE0E0E0));
+    Frame1->setFont(fontPoints(kArial, 7, true));
     Label13.create(QStringLiteral("Label13"), 0, 14, [this](int i) {
-        auto *l = new Label(Frame1);
-        l->setGeometry(6 + i * 28, 12, 24, 20);
-        l->setText(QString::number(i + 1));
-        l->setBackColor(rgbHex(0xC0C0FF));
-        l->setForeColor(0);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
-        return l;
+        return makeLabel(Frame1, {}, QRect(6 + i * 28, 12, 24, 20), QString::number(i + 1),
+                         {.points = 9, .bold = true, .back = rgbHex(0xC0C0FF), .align = Qt::AlignCenter});
     });
     Frame1->hide();
+}
 
-    Timer1 = new Timer(this, QStringLiteral("Timer1"), 200);
-    connect(Timer1, &Timer::tick, this, &Form3::blinkTick);
+void Form3::placeCounterFrame() { Frame2->move(20, s_.screenHeightPx - Frame2->height() - 110); }
 
-    Label4->show();
-    Label1->setText(app_.form1()->Label3->text());
-    Frame2->setVisible(app_.form16()->Check4->value() == 1);
-    setKeyPreview(true);
-    setFocusPolicy(Qt::StrongFocus);
+void Form3::showGameCounter() { Label10->setText(formatGameCounter(s_.gameCounter)); }
+
+void Form3::applyCellStyle() {
+    const Colour back = colourFromText(s_.flashBoardBackColour).value_or(0);
+    for (int k = 1; k <= 90; ++k) {
+        Label7[k]->setBackStyle(s_.flashBoardOpaque);
+        Label7[k]->setBackColor(back);
+    }
 }
 
 void Form3::setCellFont(const QString &family) {
@@ -165,11 +166,113 @@ void Form3::setCellFont(const QString &family) {
     }
 }
 
+// ---- The game on the board
+
+void Form3::light(int number, bool lit) {
+    Label7[number]->setForeColor(lit ? colourFromText(s_.boardFontColour).value_or(0) : kUnlitNumber);
+}
+
+void Form3::showGame() {
+    for (int k = 1; k <= 90; ++k) light(k, game_.isCalled(k));
+    Label1->setText(QString::number(game_.shownNumber()));
+    Label2->setText(QString::number(game_.count()));
+    Label5->setText(game_.shownName().isEmpty() ? idleCallCaption() : game_.shownName());
+}
+
+void Form3::showCall(const Call90 &call, int previous) {
+    if (previous > 0) light(previous, true);
+    Label2->setText(QString::number(call.count));
+    light(call.number, true);
+    Label5->setText(call.name);
+    Label1->setText(QString::number(call.number));
+    Label1->refresh();
+    if (showing()) {
+        Timer1->setEnabled(true);
+        s_.flashTick = 0;
+    }
+}
+
+void Form3::callEnded(int number) {
+    if (Timer1->enabled()) light(number, true);
+}
+
+void Form3::clearGame() {
+    Label1->setText(QStringLiteral("0"));
+    Label2->setText(QStringLiteral("0"));
+    Label5->setText(idleCallCaption());
+    for (int k = 1; k <= 90; ++k) light(k, false);
+}
+
+void Form3::stopBlink() { Timer1->setEnabled(false); }
+
+void Form3::blinkTick() {
+    s_.flashTick++;
+    Label *cell = Label7[s_.currentNumber90];
+    switch (blinkStep(s_.flashTick)) {
+    case BlinkStep::Lit:
+        light(s_.currentNumber90, true);
+        cell->refresh();
+        break;
+    case BlinkStep::Unlit:
+        light(s_.currentNumber90, false);
+        cell->refresh();
+        break;
+    case BlinkStep::Stop:
+        Timer1->setEnabled(false);
+        s_.flashTick = 0;
+        break;
+    }
+}
+
+void Form3::showStage(const QString &text, const std::array<bool, 3> &lines) {
+    Line *mine[] = {Line1, Line2, Line3};
+    for (size_t i = 0; i < 3; ++i) mine[i]->setVisible(lines[i]);
+    if (!text.isEmpty()) Label8->setText(text);
+}
+
+void Form3::showModeLine(bool manual) { (manual ? Label4 : Label6)->show(); }
+
+// ---- Opening and closing
+
 void Form3::showBoard() {
     setGeometry(screen_);
     show();
     raise();
     activateWindow();
+}
+
+void Form3::openManual() {
+    showBoard();
+    Frame1->hide();
+    Label11->hide();
+    Label4->show();
+    Label6->hide();
+    setFocus();
+    placeCounterFrame();
+    showGameCounter();
+    Frame2->setVisible(s_.gameCounterVisible == 1);
+}
+
+void Form3::openAutomatic() {
+    Label11->setGeometry(layout_.paused);
+    Label11->hide();
+    setCellFont(s_.boardFontName);
+    showBoard();
+    setFocus();
+    Label4->setVisible(s_.fullScreenOn);
+    Label6->setVisible(!s_.fullScreenOn);
+    if (!stageCardShown()) {
+        setFocus();
+        for (Line *l : {Line1, Line2, Line3}) l->hide();
+    }
+    placeCounterFrame();
+    showGameCounter();
+    Frame1->setVisible(s_.sessionRunning);
+}
+
+void Form3::closeBoard() {
+    hide();
+    caller_->boardClosed();
 }
 
 void Form3::paintEvent(QPaintEvent *e) {
@@ -181,110 +284,68 @@ void Form3::paintEvent(QPaintEvent *e) {
     p.drawPixmap(r, bg, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
-void Form3::blinkTick() {
-    auto &s = app_.state();
-    s.flashTick++;
-    Label *cell = Label7[s.currentNumber90];
-    if (s.flashTick == 1 || s.flashTick == 3 || s.flashTick == 5) {
-        cell->setForeColor(colourFromText(s.boardFontColour).value_or(0));
-        cell->refresh();
-    } else if (s.flashTick == 2 || s.flashTick == 4) {
-        cell->setForeColor(kUnlit);
-        cell->refresh();
-    } else if (s.flashTick >= 6) {
-        Timer1->setEnabled(false);
-        s.flashTick = 0;
+// ---- Keys
+
+void Form3::showPaused() {
+    if (!s_.fullScreenOn) Label11->show();
+}
+
+void Form3::toggleStageCard() {
+    if (stageCardShown()) {
+        for (Line *l : {Line1, Line2, Line3}) l->hide();
+        caller_->animateStage(false);
+        Label8->hide();
+        Label12->hide();
+        Image3->hide();
+        return;
+    }
+    caller_->animateStage(true);
+    Image3->show();
+    Label8->show();
+    Label12->show();
+    if (s_.winStage90 == 3) {
+        for (Line *l : {Line1, Line2, Line3}) l->show();
+        caller_->animateStage(false);
     }
 }
 
-void Form3::stopAuto() {
-    Form1 *caller = app_.form1();
-    caller->Timer1->setEnabled(false);
-}
-
-void Form3::pause() {
-    if (!app_.state().fullScreenOn) Label11->show();
-}
-
-void Form3::closeBoard() {
-    auto &s = app_.state();
-    Form1 *caller = app_.form1();
-    caller->show();
-    if (auto *f5 = app_.slot5().ifLoaded()) f5->hide();
-    caller->Timer1->setEnabled(false);
-    hide();
-    if (auto *f6 = app_.slot6().ifLoaded()) f6->hide();
-    caller->Command6->setFocus();
-    caller->setTopTwips(s.callerTop90);
-    if (app_.form16()->Check6->value() == 0) {
-        caller->Command4->show();
-        caller->Command5->hide();
-    }
-    s.fullScreenOn = false;
-    caller->activateWindow();
+void Form3::enterPressed() {
+    if (caller_->autoCalling() || !Label11->isHidden()) return;
+    if (Label2->text() == QLatin1String("0")) s_.currentNumber90 = 0;
+    if (s_.currentNumber90 > 0) light(s_.currentNumber90, true);
+    caller_->callNumber();
+    if (s_.fullScreenOn) Label4->hide();
 }
 
 void Form3::keyReleased(int code) {
-    auto &s = app_.state();
-    Form1 *caller = app_.form1();
     switch (code) {
-    case 112: {   // F1: the win-stage card on or off
-        if (!Image3->isHidden()) {
-            Line1->hide();
-            Line2->hide();
-            Line3->hide();
-            caller->Timer2->setEnabled(false);
-            Label8->hide();
-            Label12->hide();
-            Image3->hide();
-        } else {
-            caller->Timer2->setEnabled(true);
-            Image3->show();
-            Label8->show();
-            Label12->show();
-            if (s.winStage90 == 3) {
-                Line1->show();
-                Line2->show();
-                Line3->show();
-                caller->Timer2->setEnabled(false);
-            }
-        }
-        break;
-    }
-    case 32:   // Space: check a win
-        pause();
-        stopAuto();
-        caller->Command6->click();
+    case 112: toggleStageCard(); break;   // F1
+    case 32:                              // Space: check a claim
+        showPaused();
+        caller_->stopAutoCalling();
+        caller_->checkCall();
         break;
     case 82:   // R: reset
-        caller->reset();
-        stopAuto();
-        Timer1->setEnabled(false);
-        pause();
+        caller_->reset();
+        caller_->stopAutoCalling();
+        stopBlink();
+        showPaused();
         if (isVisible()) raise();
         break;
     case 80:   // P: pause
-        if (s.fullScreenOn) break;
-        stopAuto();
+        if (s_.fullScreenOn) break;
+        caller_->stopAutoCalling();
         Label11->show();
         break;
-    case 83:   // S: start
-        if (s.fullScreenOn) break;
-        caller->Timer1->setEnabled(true);
+    case 83:   // S: start again
+        if (s_.fullScreenOn) break;
+        caller_->startAutoCalling();
         Label11->hide();
         Label4->hide();
         Label6->hide();
         break;
-    case 69:   // E: back to the caller window
-        closeBoard();
-        break;
-    case 13:   // Enter: call the next number by hand
-        if (caller->Timer1->enabled() || !Label11->isHidden()) break;
-        if (Label2->text() == QLatin1String("0")) s.currentNumber90 = 0;
-        Label7[s.currentNumber90]->setForeColor(colourFromText(s.boardFontColour).value_or(0));
-        caller->callNumber();
-        if (s.fullScreenOn) Label4->hide();
-        break;
+    case 69: closeBoard(); break;     // E
+    case 13: enterPressed(); break;   // Enter: the next number by hand
     default: break;
     }
 }

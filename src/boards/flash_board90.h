@@ -1,24 +1,38 @@
 #pragma once
 // Form3: the players' full-screen 90-ball flash board.
+#include "boards/board90.h"
 #include "boards/flash_geometry.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace tallyhall {
 
-class Application;
-
-class Form3 : public platform::Form {
+class Form3 : public platform::Form, public Board90 {
     Q_OBJECT
 public:
-    explicit Form3(Application &app);
+    Form3(SharedState &state, const Caller90 &game, platform::WindowLink<BoardOwner90> caller);
 
-    // Shows the board over the whole of its screen.
-    void showBoard();
-    void closeBoard();   // the E key
-    const FlashLayout90 &layout() const { return layout_; }
-    // Gives the cells the font chosen for the boards.
+    // Board90
+    bool showing() const override { return isVisible(); }
+    void showCall(const Call90 &call, int previous) override;
+    void callEnded(int number) override;
+    void showGame() override;
+    void clearGame() override;
+    void stopBlink() override;
+    void showStage(const QString &text, const std::array<bool, 3> &lines) override;
+    bool stageCardShown() const override { return !Image3->isHidden(); }
+    void showModeLine(bool manual) override;
+    void hideAutomaticLine() override { Label6->hide(); }
+    void openManual() override;
+    void openAutomatic() override;
+    void focusBoard() override { setFocus(); }
+    void showGameCounter() override;
+    void showCounterFrame(bool shown) { Frame2->setVisible(shown); }
+
+    // The cells' look from the settings: back style, back colour, font.
+    void applyCellStyle();
     void setCellFont(const QString &family);
+    const FlashLayout90 &layout() const { return layout_; }
 
     platform::Picture *Image1;   // background
     platform::ControlArray<platform::Label> Label7;   // cells, (0) the spare
@@ -35,10 +49,23 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void buildCells();
+    void buildNumberPanel();
+    void buildStageCard();
+    void buildFrames();
+    void placeOnScreen();
+    void showBoard();
     void blinkTick();
-    void stopAuto();
-    void pause();
-    Application &app_;
+    void showPaused();
+    void toggleStageCard();
+    void enterPressed();
+    void closeBoard();
+    void light(int number, bool lit);
+    void placeCounterFrame();
+
+    SharedState &s_;
+    const Caller90 &game_;
+    platform::WindowLink<BoardOwner90> caller_;
     FlashLayout90 layout_;
     QRect screen_;
     QPixmap background_;

@@ -1,45 +1,37 @@
 // Form5: the 75-ball caller window.
 #include "caller75/caller75_window.h"
 
-#include <QFile>
 #include <QMenuBar>
 
 #include "art/artwork.h"
-#include "caller90/caller_window.h"
-#include "caller90/history_file.h"
-#include "caller90/history_window.h"
-#include "core/application.h"
-#include "core/startup_error.h"
+#include "core/settings_file.h"
 #include "core/text_format.h"
-#include "platform/durable_file.h"
+#include "platform/builders.h"
 
 namespace tallyhall {
 
 using namespace platform;
 
-Form5::Form5(Application &app)
+Form5::Form5(SharedState &state, const Caller75 &game, Shell &shell, const AppDir &dir)
     : Form(QStringLiteral("Form5"), nullptr,
            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      app_(app) {
+      s_(state), game_(game), shell_(shell), dir_(dir) {
     setWindowTitle(QStringLiteral("Tallyhall"));
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
-    QAction *back = menuBar->addAction(QStringLiteral("90 Ball"));
-    back->setObjectName(QStringLiteral("ninety"));
+    QAction *back = addMenu(menuBar, QStringLiteral("UKstyle"), QStringLiteral("90 Ball"));
     const int menuHeight = menuBar->sizeHint().height();
     setFixedSize(twipsToPixels(10905), twipsToPixels(6450) + menuHeight);
     menuBar->setGeometry(0, 0, width(), menuHeight);
 
     auto *body = new QWidget(this);
     body->setGeometry(0, menuHeight, width(), height() - menuHeight);
-    auto *note = new Label(body, QStringLiteral("note"));
-    note->setGeometry(20, 20, width() - 40, 60);
-    note->setBackStyle(0);
-    note->setForeColor(rgbHex(0xFFE9A8));
-    note->setFont(fontPoints(QStringLiteral("Arial"), 12, true));
+    Label *note = makeLabel(body, QStringLiteral("note"), QRect(20, 20, width() - 40, 60),
+                            QStringLiteral("75-ball calling is not in this version yet. Choose \"90 Ball\" to return "
+                                           "to the 90-ball caller."),
+                            {.points = 12, .bold = true, .fore = rgbHex(0xFFE9A8)});
     note->setWordWrap(true);
-    note->setText(QStringLiteral("75-ball calling is not in this version yet. Choose \"90 Ball\" to return to the 90-ball caller."));
 
     Picture2.create(QStringLiteral("Picture2"), 1, 75, [body](int n) {
         auto *p = new Picture(body);
@@ -48,11 +40,15 @@ Form5::Form5(Application &app)
         p->hide();
         return p;
     });
-    Picture4.create(QStringLiteral("Picture4"), 1, 24, [body](int i) {
+    for (std::int16_t n : game_.order().subspan(1))
+        if (n >= 1) Picture2[n]->show();
+    const Colour pattern = colourFromText(s_.patternColour).value_or(0);
+    Picture4.create(QStringLiteral("Picture4"), 1, 24, [body, pattern](int i) {
         auto *p = new Picture(body);
-        int square = i < 13 ? i : i + 1;   // the free centre has no square
+        const int square = i < 13 ? i : i + 1;   // the free centre has no square
         p->setGeometry(560 + 24 * ((square - 1) % 5), 20 + 24 * ((square - 1) / 5), 22, 22);
         p->setOpaque(true);
+        p->setBackColor(pattern);
         p->hide();
         return p;
     });
@@ -72,11 +68,9 @@ Form5::Form5(Application &app)
         Text3->setText(text::plainSingle(seconds));
         Text3->move(Text3->x(), int(5 * seconds + 10));
     });
-    connect(back, &QAction::triggered, this, [this] {
-        hide();
-        app_.form1()->show();
-        app_.form1()->activateWindow();
-    });
+    connect(back, &QAction::triggered, this, [this] { shell_.switchTo90(); });
+    setCallSpeedControl(speedControlValue(s_.callSpeed75));
+    if (s_.ballSet == 2) loadBlueBalls();
 
     // The dark panel under the menu bar, which keeps the desktop's colours.
     body->setAutoFillBackground(true);
@@ -92,26 +86,16 @@ void Form5::setCallSpeedControl(int ms) {
         VScroll1->setValue(ms);
 }
 
-void Form5::resetscr75() {
-    auto &s = app_.state();
-    const QString path = app_.path(QStringLiteral("\\System\\Num75StoreFile.txt"));
-    if (!QFile::exists(path) && !truncateFile(path))
-        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create Num75StoreFile.txt"));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot read Num75StoreFile.txt"));
-    const std::vector<int> numbers = readHistory(f.readAll(), 75);
-    for (int n : numbers) {
-        s.currentNumber75 = std::int16_t(n);
-        s.callCount75++;
-        s.callOrder75[size_t(s.callCount75)] = std::int16_t(n);
-        if (n >= 1) Picture2[n]->show();
-    }
-    app_.form9()->fillRows(s.callCount75, s.callOrder75.data());
+float Form5::callSpeedSeconds() const { return Text3->text().toFloat(); }
+
+// The same files the 90-ball window read at start-up, so they are there.
+void Form5::loadBlueBalls() {
+    for (int n = 1; n <= Caller75::kNumbers; ++n)
+        Picture2[n]->loadImage(dir_.path(QStringLiteral("\\System\\Ball Set\\Blue set\\%1.bmp").arg(n)));
 }
 
 void Form5::onUnload() {
-    if (!app_.ended()) app_.shutdown();
+    if (!shell_.ended()) shell_.shutdown();
 }
 
 }  // namespace tallyhall

@@ -1,6 +1,10 @@
 #pragma once
 // Form5: the 75-ball caller window. So far it carries what start-up and the
 // settings file need: its speed control, ball pictures and pattern squares.
+#include "caller75/caller75.h"
+#include "caller90/history_view.h"
+#include "core/app_dir.h"
+#include "core/shell.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -8,15 +12,17 @@ class QMenuBar;
 
 namespace tallyhall {
 
-class Application;
-
-class Form5 : public platform::Form {
+class Form5 : public platform::Form, public HistoryOwner {
     Q_OBJECT
 public:
-    explicit Form5(Application &app);
+    Form5(SharedState &state, const Caller75 &game, Shell &shell, const AppDir &dir);
     void setCallSpeedControl(int ms);
-    // Restores the 75-ball game from Num75StoreFile.txt; throws StartupError.
-    void resetscr75();
+    // The call speed in the seconds box, as the settings file saves it.
+    float callSpeedSeconds() const;
+
+    // HistoryOwner
+    QWidget *ownerWindow() override { return this; }
+    void hidePopups() override {}
 
     platform::ControlArray<platform::Picture> Picture2;   // lit balls 1..75
     platform::ControlArray<platform::Picture> Picture4;   // pattern squares 1..24
@@ -28,7 +34,11 @@ protected:
     void onUnload() override;
 
 private:
-    Application &app_;
+    void loadBlueBalls();
+    SharedState &s_;
+    const Caller75 &game_;
+    Shell &shell_;
+    const AppDir &dir_;
 };
 
 }  // namespace tallyhall

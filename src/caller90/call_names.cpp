@@ -34,4 +34,6 @@ QString callName90(int n) {
     return QString::fromLatin1(kNames[size_t(n)]);
 }
 
+QString idleCallCaption() { return QStringLiteral("Eyes down!"); }
+
 }  // namespace tallyhall

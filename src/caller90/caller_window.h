@@ -1,8 +1,11 @@
 #pragma once
 // Form1: the 90-ball caller window, the program's start-up window.
-#include "caller90/game90.h"
+#include "boards/board90.h"
+#include "caller90/caller90.h"
+#include "caller90/history_view.h"
+#include "core/app_dir.h"
+#include "core/shell.h"
 #include "platform/controls.h"
-#include "platform/durable_file.h"
 #include "platform/form.h"
 
 class QMenuBar;
@@ -10,35 +13,63 @@ class QAction;
 
 namespace tallyhall {
 
-class Application;
+class HistoryWindow;
+class Form10;
+class Form16;
 
-class Form1 : public platform::Form {
+// The windows Form1 talks to, each built when first touched.
+struct Form1Links {
+    platform::WindowLink<Board90> board;
+    platform::WindowLink<HistoryWindow> history;
+    platform::WindowLink<Form10> backdrop;
+    platform::WindowLink<Form16> settings;
+};
+
+class Form1 : public platform::Form, public BoardOwner90, public HistoryOwner {
     Q_OBJECT
 public:
-    explicit Form1(Application &app);
+    Form1(SharedState &state, Caller90 &game, Shell &shell, Form1Links links, const AppDir &dir);
     ~Form1() override;
 
     // The call: draws, shows, records and (with the voice) speaks the next
     // number. Ignored while another call is still running.
-    void callNumber();
+    void callNumber() override;
     bool callInProgress() const { return calling_; }
-    // The reset, with its questions; nothing while a call is running.
-    void reset();
-    // Restores the game from NumStoreFile.txt at start-up; throws StartupError.
-    void resetscr();
-    // Hides the tool windows.
-    void cleanup();
-    // Moves the operator's windows off the flash board's screen.
-    void moveForm90();
+    // The reset, with its questions. Asked for during a call, it runs as
+    // soon as the call has finished.
+    void reset() override;
+    // Start-up: timers and buttons as a new run has them, then the game
+    // restored from its history file (throws StartupError).
+    void prepareForStart();
+    void restoreGame();
+    // Loads the 90 lit-ball pictures of the blue set; throws StartupError.
+    void loadBlueBalls();
     // Sets the speed scroll bar and runs its change steps even when the
     // value is unchanged, so the seconds box always matches.
     void setCallSpeedControl(int ms);
+    // The call speed in the seconds box, as the settings file saves it.
+    float callSpeedSeconds() const;
     // The Show History step of the history window, then shows it.
     void showHistory();
     // The win-stage display (a tick of Timer2).
     void winStageTick();
-    // Loads the 90 lit-ball pictures of the blue set; throws StartupError.
-    void loadBlueBalls();
+    // Moves the operator's windows off the flash board's screen.
+    void moveForm90();
+    // The 75-ball window takes over, and later hands back.
+    void leaveFor75();
+    void comeBack();
+
+    // BoardOwner90
+    bool autoCalling() const override;
+    void startAutoCalling() override;
+    void stopAutoCalling() override;
+    void checkCall() override;
+    void animateStage(bool on) override;
+    void boardClosed() override;
+
+    // HistoryOwner
+    QWidget *ownerWindow() override { return this; }
+    void hidePopups() override;
 
     // Controls, by their names.
     platform::Picture *Back90;
@@ -66,12 +97,8 @@ public:
     QMenuBar *menuBar;
     QAction *options, *Smanager, *Card, *ncounter, *sevenTfive, *ctimer, *dotMatrix, *help;
 
-    Game90 game90;   // the called numbers and their order
     bool soundOn90 = false;
-    int historyFileOpen90 = 0;
-    int linn = 1;
-
-    static QString idleCaption();
+    int linn = 1;   // the phase of the win-stage animation
 
 protected:
     void keyReleased(int code) override;
@@ -82,24 +109,45 @@ protected:
     void onUnload() override;
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void build();
-    void hideTools();   // List1, VScroll1, Text3
+    // Build steps (caller_window_build.cpp).
+    void buildMenus();
+    void buildBoard();
+    void buildDisplays();
+    void buildButtons();
+    void buildWinStage();
+    void buildTools();
+    void connectHandlers();
+    void connectMenus();
+
+    void runCall();
+    void voicePause(int number);
+    void showCall(const Call90 &call);
+    void showGame();
+    void clearGame();
+    void resetGame();
+    void askGameCounter();
     void showAuto(bool running);   // Command4 / Command5
+    void hideTools();              // List1, VScroll1, Text3
     void listClicked(int index, const QString &text);
     void speedChanged(int v);
+    void toggleSpeedControl();
     void timer1Tick();
-    void startAuto();
     void fullScreenPlay();
-    void checkCall();
-    void resetGame();
-    void clearGame();
-    void showHistoryRows();
+    void startCheck();
+    void openFullScreen();
+    void switchTo75();
+    void refreshHistory();
 
-    Application &app_;
-    platform::AppendFile history_;
+    SharedState &s_;
+    Caller90 &game_;
+    Shell &shell_;
+    Form1Links links_;
+    const AppDir &dir_;
     bool calling_ = false;
+    bool resetAfterCall_ = false;
     QWidget *body_ = nullptr;
     QPixmap background_;
 };

@@ -3,8 +3,6 @@
 
 #include <QEvent>
 
-#include "caller90/caller_window.h"
-#include "core/application.h"
 
 namespace tallyhall {
 
@@ -14,10 +12,10 @@ namespace {
 constexpr int kRowPitchTwips = 375;
 }
 
-HistoryWindow::HistoryWindow(Application &app, QWidget *owner, const Design &design)
+HistoryWindow::HistoryWindow(HistoryOwner &owner, const Design &design)
     : Form(design.name, nullptr,
            Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      app_(app), owner_(owner), design_(design) {
+      owner_(owner.ownerWindow()), design_(design) {
     setWindowTitle(QStringLiteral("Calls"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -67,17 +65,17 @@ HistoryWindow::HistoryWindow(Application &app, QWidget *owner, const Design &des
 
     // Creation: follow the owner, close its option list, sit beside it.
     following_ = true;
-    if (auto *f1 = qobject_cast<Form1 *>(owner)) f1->List1->hide();
+    owner.hidePopups();
     if (owner_) owner_->installEventFilter(this);
     place(design.createGapTwips);
 }
 
-QString HistoryWindow::rowCaption(int i, int count, const std::int16_t *order) {
+QString HistoryWindow::rowCaption(int i, int count, std::span<const std::int16_t> order) {
     const int p = count - i + 1;
-    return QStringLiteral("%1-%2").arg(p).arg(order[p]);
+    return QStringLiteral("%1-%2").arg(p).arg(order[size_t(p)]);
 }
 
-void HistoryWindow::fillRows(int count, const std::int16_t *order) {
+void HistoryWindow::fillRows(int count, std::span<const std::int16_t> order) {
     for (int i = 1; i <= count && i <= design_.rows; ++i) {
         Label1[i]->setText(rowCaption(i, count, order));
         Label1[i]->show();
@@ -112,16 +110,11 @@ bool HistoryWindow::eventFilter(QObject *o, QEvent *e) {
 
 void HistoryWindow::onUnload() {
     following_ = false;
-    if (objectName() == QLatin1String("Form8"))
-        app_.slot8().release();
-    else
-        app_.slot9().release();
+    Q_EMIT closed();
 }
 
-Form8::Form8(Application &app, QWidget *owner)
-    : HistoryWindow(app, owner, {QStringLiteral("Form8"), 90, 6945, 105, 200, 200}) {}
+Form8::Form8(HistoryOwner &owner) : HistoryWindow(owner, {QStringLiteral("Form8"), 90, 6945, 105, 200, 200}) {}
 
-Form9::Form9(Application &app, QWidget *owner)
-    : HistoryWindow(app, owner, {QStringLiteral("Form9"), 75, 6765, 120, 200, 180}) {}
+Form9::Form9(HistoryOwner &owner) : HistoryWindow(owner, {QStringLiteral("Form9"), 75, 6765, 120, 200, 180}) {}
 
 }  // namespace tallyhall

@@ -1,14 +1,13 @@
 #pragma once
 // Form8 and Form9: the narrow windows listing a game's calls, latest first,
 // docked to the right of their caller window.
+#include "caller90/history_view.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace tallyhall {
 
-class Application;
-
-class HistoryWindow : public platform::Form {
+class HistoryWindow : public platform::Form, public HistoryView {
     Q_OBJECT
 public:
     struct Design {
@@ -19,15 +18,16 @@ public:
         int createGapTwips;   // room between the owner and the window when created
         int followGapTwips;   // ... and while following it
     };
-    HistoryWindow(Application &app, QWidget *owner, const Design &design);
+    HistoryWindow(HistoryOwner &owner, const Design &design);
 
-    // Caption of row i when the game has `count` calls in `order`.
-    static QString rowCaption(int i, int count, const std::int16_t *order);
-    // Rows 1..count get their captions and are shown.
-    void fillRows(int count, const std::int16_t *order);
-    void clearRows(int count);
-    bool docked() const { return following_; }
-    void stopFollowing() { following_ = false; }
+    // Caption of row i when the game has `count` calls in `order` (1-based).
+    static QString rowCaption(int i, int count, std::span<const std::int16_t> order);
+    // HistoryView
+    void fillRows(int count, std::span<const std::int16_t> order) override;
+    void clearRows(int count) override;
+    void scrollToTop() override { VScroll1->setValue(1); }
+    bool docked() const override { return following_; }
+    void stopFollowing() override { following_ = false; }
     // Places the window beside its owner.
     void dock();
 
@@ -37,6 +37,7 @@ public:
 
 Q_SIGNALS:
     void showStepRequested();   // a click of Check1
+    void closed();              // closed by the operator: gone until touched again
 
 protected:
     void onUnload() override;
@@ -46,7 +47,6 @@ private:
     void scrollTo(int v);
     void place(int gapTwips);
     QWidget *rows_ = nullptr;
-    Application &app_;
     QPointer<QWidget> owner_;
     Design design_;
     bool following_ = false;
@@ -55,13 +55,13 @@ private:
 class Form8 final : public HistoryWindow {
     Q_OBJECT
 public:
-    Form8(Application &app, QWidget *owner);
+    explicit Form8(HistoryOwner &owner);
 };
 
 class Form9 final : public HistoryWindow {
     Q_OBJECT
 public:
-    Form9(Application &app, QWidget *owner);
+    explicit Form9(HistoryOwner &owner);
 };
 
 }  // namespace tallyhall

@@ -4,19 +4,13 @@
 #include <QFile>
 #include <QLoggingCategory>
 
-#include "boards/flash_board75.h"
-#include "boards/flash_board90.h"
-#include "caller75/caller75_window.h"
-#include "caller90/caller_window.h"
-#include "caller90/history_window.h"
-#include "cards/ticket_sheet.h"
+#include "boards/board_rules.h"
+#include "caller75/patterns.h"
+#include "cards/store_files.h"
 #include "core/settings_file.h"
 #include "core/startup_error.h"
 #include "ncounter/ncounter_log.h"
-#include "options/backdrop.h"
-#include "options/help_window.h"
-#include "options/settings_window.h"
-#include "options/splash.h"
+#include "options/screen_options.h"
 #include "platform/durable_file.h"
 #include "platform/services.h"
 #include "session/session_file.h"
@@ -30,6 +24,7 @@ using namespace platform;
 namespace {
 
 const QString kSettings = QStringLiteral("\\System\\Setuplog.txt");
+const QString kBackdrop = QStringLiteral("\\System\\backdrop.jpg");
 
 void writeIfMissing(const QString &path, const QByteArray &bytes) {
     if (QFile::exists(path)) return;
@@ -38,28 +33,58 @@ void writeIfMissing(const QString &path, const QByteArray &bytes) {
         throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1: %2").arg(path, why));
 }
 
+template <class F> QWidget *loaded(const FormSlot<F> &slot) { return slot.ifLoaded(); }
+
 }  // namespace
 
 Application::Application(const QString &appDir, std::unique_ptr<RandomSource> rng)
-    : dir_(appDir), rng_(rng ? std::move(rng) : std::make_unique<SystemRandom>()) {
-    w1_.setFactory([this] { return new Form1(*this); });
-    w2_.setFactory([this] { return new Form2(*this); });
-    w3_.setFactory([this] { return new Form3(*this); });
-    w4_.setFactory([this] { return new Form4(*this); });
-    w5_.setFactory([this] { return new Form5(*this); });
-    w6_.setFactory([this] { return new Form6(*this); });
-    w8_.setFactory([this] {
-        auto *w = new Form8(*this, form1());
-        connect(w, &HistoryWindow::showStepRequested, this, [this] { form1()->showHistory(); });
-        return w;
-    });
-    w9_.setFactory([this] { return new Form9(*this, form5()); });
-    w10_.setFactory([this] { return new Form10(*this); });
-    w13_.setFactory([] { return new Form13(); });
-    w16_.setFactory([this] { return new Form16(*this); });
+    : dir_(appDir), rng_(rng ? std::move(rng) : std::make_unique<SystemRandom>()),
+      caller90_(state_, *rng_, dir_.path(QStringLiteral("\\System\\NumStoreFile.txt"))),
+      caller75_(state_, dir_.path(QStringLiteral("\\System\\Num75StoreFile.txt"))) {
+    wireWindows();
 }
 
 Application::~Application() { teardown(); }
+
+// Each window gets the state, the game it shows and the windows it talks
+// to, as the interfaces it talks through.
+void Application::wireWindows() {
+    w1_.setFactory([this] {
+        return new Form1(state_, caller90_, *this,
+                         Form1Links{WindowLink<Board90>(w3_), WindowLink<HistoryWindow>(w8_),
+                                    WindowLink<Form10>(w10_), WindowLink<Form16>(w16_)},
+                         dir_);
+    });
+    w2_.setFactory([] { return new Form2(); });
+    w3_.setFactory([this] { return new Form3(state_, caller90_, WindowLink<BoardOwner90>(w1_)); });
+    w4_.setFactory([this] { return new Form4(path(QStringLiteral("\\Docs\\HelpV2.htm"))); });
+    w5_.setFactory([this] { return new Form5(state_, caller75_, *this, dir_); });
+    w6_.setFactory([this] { return new Form6(state_); });
+    w8_.setFactory([this] {
+        auto *w = new Form8(*form1());
+        connect(w, &HistoryWindow::showStepRequested, this, [this] { form1()->showHistory(); });
+        connect(w, &HistoryWindow::closed, this, [this] { w8_.release(); });
+        return w;
+    });
+    w9_.setFactory([this] {
+        auto *w = new Form9(*form5());
+        connect(w, &HistoryWindow::closed, this, [this] { w9_.release(); });
+        return w;
+    });
+    w10_.setFactory([this] { return new Form10(state_, path(kBackdrop)); });
+    w13_.setFactory([] { return new Form13(); });
+    w16_.setFactory([this] {
+        auto *w = new Form16(state_, path(kBackdrop));
+        connect(w, &Form16::gameCounterShown, this, [this](bool shown) {
+            if (Form10 *b = w10_.ifLoaded()) b->showCounterFrame(shown);
+            if (Form3 *b = w3_.ifLoaded()) b->showCounterFrame(shown);
+        });
+        connect(w, &Form16::gameCounterChanged, this, [this] {
+            if (Form10 *b = w10_.ifLoaded()) b->showCounter();
+        });
+        return w;
+    });
+}
 
 void Application::teardown() {
     ended_ = true;
@@ -83,6 +108,7 @@ bool Application::flashBoardShowing() const {
 }
 
 bool Application::start() {
+    fillPatternTable(state_);
     try {
         if (!QDir(path(QStringLiteral("\\System"))).exists())
             throw StartupError(StartupErrorCode::PathNotFound, QStringLiteral("the System folder is missing"));
@@ -91,41 +117,14 @@ bool Application::start() {
         state_.flashBoardBackColour = QString::number(-2147483643);
         state_.boardFontName = QStringLiteral("Arial");
         state_.resetAsked75 = false;
-        state_.dotLine1Active = state_.dotLine2Active = state_.dotLine3Active = 1;
-
-        // The history windows and the 75-ball window exist, hidden and still,
-        // before the settings are applied to them.
-        form8()->stopFollowing();
-        form5();
-        form9()->stopFollowing();
 
         loadSettings();
-
-        form2();   // reads the ticket and card stores behind the splash
+        readStores();
 
         Form1 *f1 = form1();
-        f1->Timer2->setEnabled(true);
-        f1->linn = 1;
-        state_.winStage90 = 1;
-        f1->Timer1->setEnabled(false);
-        f1->Command4->show();
-        f1->Command5->hide();
-        f1->soundOn90 = false;
-
-        f1->resetscr();
-
-        if (state_.startAs75 == 1) {
-            form5()->show();
-            form5()->activateWindow();
-            f1->hide();
-        } else {
-            // Any value but 1 opens the 90-ball window: a program with no
-            // window showing would be lost to the operator.
-            f1->show();
-            f1->activateWindow();
-            f1->Command6->setFocus();
-            form5()->hide();
-        }
+        f1->prepareForStart();
+        f1->restoreGame();
+        showStartWindow();
         state_.resetAsked75 = false;
         return true;
     } catch (const StartupError &e) {
@@ -141,73 +140,88 @@ bool Application::start() {
 }
 
 void Application::loadSettings() {
-    writeIfMissing(path(kSettings), defaultSettingsBytes(state_.dotMatrixText, state_.sessionGameCount));
+    writeIfMissing(path(kSettings), defaultSettingsBytes(state_));
     writeIfMissing(path(QStringLiteral("\\System\\Smanager.txt")), defaultSessionBytes());
     writeIfMissing(path(QStringLiteral("\\System\\Ncounterlog.txt")), nCounterLogHeader());
 
     QFile f(path(kSettings));
     if (!f.open(QIODevice::ReadOnly))
         throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot read Setuplog.txt"));
-    readSettings(f.readAll()).applyTo(state_);
+    readSettings(f.readAll(), state_);
     f.close();
     applySettings();
 }
 
+// What the settings change at once. Windows not built yet read their part
+// of the state when they are.
 void Application::applySettings() {
     auto &s = state_;
-    const Colour fontColour = colourFromText(s.boardFontColour).value_or(0);
-    const Colour cellColour = colourFromText(s.flashBoardBackColour).value_or(0);
+    // The backdrop and the second screen exclude each other.
+    const ScreenOptions screens = screenOptions(s.backdropActive == 1, s.flashBoardToSecondScreen,
+                                                s.winCheckToSecondScreen);
+    s.flashBoardToSecondScreen = screens.flashBoardToSecondScreen;
+    s.winCheckToSecondScreen = screens.winCheckToSecondScreen;
 
-    Form16 *settings = form16();
-    settings->Text2->setBackColor(fontColour);
-    settings->Check5->setValue(s.backdropActive);
-    settings->Image1->setVisible(s.backdropActive == 1);
+    caller75_.restore();
 
-    form5()->resetscr75();
-
-    Form3 *board = form3();
-    for (int k = 1; k <= 90; ++k) {
-        board->Label7[k]->setBackStyle(s.flashBoardOpaque);
-        board->Label7[k]->setBackColor(cellColour);
-    }
-    Form6 *board75 = form6();
-    for (int k = 1; k <= 75; ++k) {
-        board75->Label7[k]->setBackStyle(s.flashBoardOpaque);
-        board75->Label7[k]->setBackColor(cellColour);
-    }
-    const Colour pattern = colourFromText(s.patternColour).value_or(0);
-    for (Picture *p : form5()->Picture4) p->setBackColor(pattern);
+    // The size of the screen the flash board will fill, which the window
+    // moves of full-screen play measure by.
+    const BoardScreen board = boardScreen(services().screens->primary(), services().screens->second(),
+                                          s.backdropActive != 0, s.flashBoardToSecondScreen == 1);
+    s.screenHeightPx = std::int16_t(board.rect.height());
+    s.screenWidthPx = std::int16_t(board.rect.width());
 
     form1()->setCallSpeedControl(speedControlValue(s.callSpeed90));
-    form5()->setCallSpeedControl(speedControlValue(s.callSpeed75));
+    s.dotLine1Active = s.dotLine2Active = s.dotLine3Active = 1;
+    if (s.ballSet == 2) form1()->loadBlueBalls();
+}
 
-    form10()->setBackColour(colourFromText(s.backdropColour).value_or(0));
+// The stores, read once behind the "Loading." splash.
+void Application::readStores() {
+    Form13 *splash = form13();
+    const QRect screen = services().screens->primary();
+    auto restart = [&] {
+        splash->Label1->setText(QStringLiteral("Loading."));
+        splash->showCentred(screen);
+        splash->repaint();
+    };
+    restart();
+    readStoreFiles(
+        state_, dir_,
+        [&] {
+            splash->Label1->setText(splash->Label1->text() + QLatin1Char('.'));
+            splash->repaint();
+        },
+        restart);
+    splash->hide();
+}
 
-    settings->Check1->setValue(1);
-    settings->Check2->setValue(1);
-    settings->Check3->setValue(1);
-
-    if (s.ballSet == 2) {
-        for (int n = 1; n <= 75; ++n) {
-            const QString file = path(QStringLiteral("\\System\\Ball Set\\Blue set\\%1.bmp").arg(n));
-            if (!form5()->Picture2[n]->loadImage(file))
-                throw StartupError(StartupErrorCode::FileNotFound, QStringLiteral("missing ball picture %1").arg(file));
-        }
-        form1()->loadBlueBalls();
+void Application::showStartWindow() {
+    if (state_.startAs75 == 1) {
+        form5()->show();
+        form5()->activateWindow();
+        form1()->hide();
+        return;
     }
+    // Any value but 1 opens the 90-ball window: a program with no window
+    // showing would be lost to the operator.
+    Form1 *f1 = form1();
+    f1->show();
+    f1->activateWindow();
+    f1->Command6->setFocus();
+    if (Form5 *f5 = w5_.ifLoaded()) f5->hide();
 }
 
 void Application::saveSettings() {
     auto &s = state_;
-    s.callSpeed90 = form1()->Text3->text().toFloat();
-    s.callSpeed75 = form5()->Text3->text().toFloat();
+    s.callSpeed90 = form1()->callSpeedSeconds();
+    if (Form5 *f5 = w5_.ifLoaded()) s.callSpeed75 = f5->callSpeedSeconds();
     s.settingsWritten = 1;
     QString why;
-    if (!writeFileAtomically(path(kSettings), writeSettings(Settings::fromState(s)), &why)) {
-        services().dialogs->message(nullptr,
-                                    QStringLiteral("The settings could not be saved:\r\n") + path(kSettings) +
-                                        QStringLiteral("\r\n") + why,
-                                    Buttons::Ok);
+    if (!writeFileAtomically(path(kSettings), writeSettings(s), &why)) {
+        services().dialogs->message(
+            nullptr, QStringLiteral("The settings could not be saved:\r\n") + path(kSettings) + QStringLiteral("\r\n") + why,
+            Buttons::Ok);
     }
 }
 
@@ -216,11 +230,8 @@ void Application::shutdown() {
     state_.sessionRunning = false;
     saveSettings();
     ended_ = true;
-    for (QWidget *w : {static_cast<QWidget *>(w3_.ifLoaded()), static_cast<QWidget *>(w6_.ifLoaded()),
-                       static_cast<QWidget *>(w8_.ifLoaded()), static_cast<QWidget *>(w9_.ifLoaded()),
-                       static_cast<QWidget *>(w10_.ifLoaded()), static_cast<QWidget *>(w16_.ifLoaded()),
-                       static_cast<QWidget *>(w4_.ifLoaded()), static_cast<QWidget *>(w2_.ifLoaded()),
-                       static_cast<QWidget *>(w5_.ifLoaded()), static_cast<QWidget *>(w1_.ifLoaded())})
+    for (QWidget *w : {loaded(w3_), loaded(w6_), loaded(w8_), loaded(w9_), loaded(w10_), loaded(w16_), loaded(w4_),
+                       loaded(w2_), loaded(w5_), loaded(w1_)})
         if (w) w->hide();
     Q_EMIT finished();
 }
@@ -231,6 +242,49 @@ void Application::closeCallers() {
         f5->close();
     else
         form1()->close();
+}
+
+void Application::cleanup() {
+    // Only windows that exist need hiding; touching the others would build them.
+    for (QWidget *w : {loaded(w16_), loaded(w2_), loaded(w4_), loaded(w9_), loaded(w8_)})
+        if (w) w->hide();
+}
+
+void Application::closeToolsOnMinimise() {
+    w10_.unload();
+    w2_.unload();
+    w4_.unload();
+    if (Form8 *h = w8_.ifLoaded(); h && h->Check1->value() == 0) w8_.unload();
+    if (Form16 *w = w16_.ifLoaded()) w->hide();
+}
+
+void Application::switchTo75() {
+    Form5 *f5 = form5();
+    f5->setTopTwips(state_.callerTop75);
+    if (state_.sessionRunning) return;
+    cleanup();
+    form1()->leaveFor75();
+    f5->show();
+    f5->activateWindow();
+}
+
+void Application::switchTo90() {
+    if (Form5 *f5 = w5_.ifLoaded()) f5->setTopTwips(state_.callerTop75);
+    if (state_.sessionRunning) return;
+    cleanup();
+    hide75Windows();
+    form1()->comeBack();
+}
+
+void Application::hide75Windows() {
+    for (QWidget *w : {loaded(w5_), loaded(w6_)})
+        if (w) w->hide();
+}
+
+void Application::showHelp() {
+    Form4 *h = form4();
+    h->show();
+    h->raise();
 }
 
 }  // namespace tallyhall

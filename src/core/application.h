@@ -1,12 +1,15 @@
 #pragma once
-// The Application owns the shared state and every window, runs start-up and
-// shutdown, and is where one window finds another.
+// The Application is the composition root: it owns the shared state, the
+// games and every window, wires the windows to the interfaces they talk
+// through, and runs start-up and shutdown.
 #include <QObject>
 #include <memory>
 
-#include "caller90/draw.h"
+#include "caller75/caller75.h"
+#include "caller90/caller90.h"
 #include "core/app_dir.h"
 #include "core/shared_state.h"
+#include "core/shell.h"
 #include "platform/form.h"
 
 // Every window, since the Application owns them all.
@@ -23,7 +26,7 @@
 
 namespace tallyhall {
 
-class Application : public QObject {
+class Application : public QObject, public Shell {
     Q_OBJECT
 public:
     explicit Application(const QString &appDir, std::unique_ptr<RandomSource> rng = nullptr);
@@ -37,8 +40,10 @@ public:
     SharedState &state() { return state_; }
     const AppDir &dir() const { return dir_; }
     QString path(const QString &relative) const { return dir_.path(relative); }
-    RandomSource &rng() { return *rng_; }
+    Caller90 &caller90() { return caller90_; }
+    Caller75 &caller75() { return caller75_; }
 
+    // The windows, each built on first touch.
     Form1 *form1() { return w1_.get(); }
     Form2 *form2() { return w2_.get(); }
     Form3 *form3() { return w3_.get(); }
@@ -51,38 +56,45 @@ public:
     Form13 *form13() { return w13_.get(); }
     Form16 *form16() { return w16_.get(); }
 
-    platform::FormSlot<Form1> &slot1() { return w1_; }
     platform::FormSlot<Form2> &slot2() { return w2_; }
     platform::FormSlot<Form3> &slot3() { return w3_; }
-    platform::FormSlot<Form4> &slot4() { return w4_; }
     platform::FormSlot<Form5> &slot5() { return w5_; }
-    platform::FormSlot<Form6> &slot6() { return w6_; }
     platform::FormSlot<Form8> &slot8() { return w8_; }
-    platform::FormSlot<Form9> &slot9() { return w9_; }
     platform::FormSlot<Form10> &slot10() { return w10_; }
     platform::FormSlot<Form16> &slot16() { return w16_; }
 
     // True while the flash board exists and is on the screen.
     bool flashBoardShowing() const;
-
-    void loadSettings();   // throws StartupError
-    void saveSettings();
-    // The close of either caller window: save, close the tools, end.
-    void shutdown();
-    bool ended() const { return ended_; }
     // Closes whichever caller window shows, as the operator would.
     void closeCallers();
+
+    // Shell
+    void saveSettings() override;
+    void shutdown() override;
+    bool ended() const override { return ended_; }
+    void cleanup() override;
+    void closeToolsOnMinimise() override;
+    void switchTo90() override;
+    void switchTo75() override;
+    void hide75Windows() override;
+    void showHelp() override;
 
 Q_SIGNALS:
     void finished();
 
 private:
+    void wireWindows();
+    void loadSettings();   // throws StartupError
     void applySettings();
+    void readStores();
+    void showStartWindow();
     void teardown();
 
     SharedState state_;
     AppDir dir_;
     std::unique_ptr<RandomSource> rng_;
+    Caller90 caller90_;
+    Caller75 caller75_;
     int failure_ = 0;
     bool ended_ = false;
 

@@ -1,54 +1,40 @@
 #pragma once
-// Setuplog.txt: the 24 saved settings, one per line, in a fixed order.
+// Setuplog.txt: the 24 saved settings, one per line, in a fixed order. One
+// table of the lines drives the new file, the writer and the reader.
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <variant>
 
 #include "core/shared_state.h"
 
 namespace tallyhall {
 
-struct Settings {
-    i16 startAs75 = 0;
-    QString backdropColour;
-    i16 backdropActive = 0;
-    float callSpeed90 = 0;
-    float callSpeed75 = 0;
-    QString patternColour;
-    i16 voiceMale = 0;
-    i16 flashBoardOpaque = 0;
-    QString boardFontColour;
-    QString flashBoardBackColour;
-    std::array<QString, 3> dotMatrixText;
-    i16 dotScrollSpeed = 0;
-    i16 ballSet = 0;
-    i16 settingsWritten = 0;
-    i16 sessionGameCount = 0;
-    i16 countdownSeconds = 0;
-    i16 nCounterLogOn = 0;
-    i16 cardPrintSize = 0;
-    i32 gameCounter = 0;
-    i16 gameCounterVisible = 0;
-    i16 flashBoardToSecondScreen = 0;
-    i16 winCheckToSecondScreen = 0;
+// The field a line holds; its type decides how the line is written and read.
+using SettingField = std::variant<i16 *, i32 *, float *, QString *>;
 
-    static Settings fromState(const SharedState &s);
-    void applyTo(SharedState &s) const;
+struct SettingLine {
+    SettingField (*field)(SharedState &);
+    // What a new file holds: a whole number, a double (written as a number
+    // even where the field is a text), or the field's current value.
+    std::variant<std::int64_t, double, std::monostate> fresh;
 };
 
-// The bytes of a new settings file. Lines 2, 6, 9 and 10 are written as
-// numbers there; they read back as texts holding the same digits.
-QByteArray defaultSettingsBytes(const std::array<QString, 3> &dotMatrixText, i16 sessionGameCount);
+extern const std::array<SettingLine, 24> kSettingLines;
 
-QByteArray writeSettings(const Settings &s);
+// The bytes of a new settings file; lines that have no fixed default take
+// their current value from `s` (the dot-matrix texts, the session count).
+QByteArray defaultSettingsBytes(const SharedState &s);
 
-// Reads the 24 values. Throws StartupError when the file is short, a number
-// line holds text or too large a number, a call speed is out of range or a
-// colour that must be a number is not. Texts are read as their whole line
-// after any leading blanks, so a comma or a quote typed by the operator
-// survives; trailing blanks are kept.
-Settings readSettings(QByteArrayView bytes);
+QByteArray writeSettings(const SharedState &s);
+
+// Reads the 24 values into `s`. Throws StartupError, leaving `s` untouched,
+// when the file is short, a number line holds text or too large a number, a
+// call speed is out of range or a colour that must be a number is not.
+// Texts are read as their whole line after any leading blanks, so a comma or
+// a quote typed by the operator survives; trailing blanks are kept.
+void readSettings(QByteArrayView bytes, SharedState &s);
 
 // The call-speed control value (ms) for a saved speed in seconds.
 int speedControlValue(float seconds);

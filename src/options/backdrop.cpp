@@ -1,25 +1,40 @@
 // Form10: the backdrop behind the caller windows.
 #include "options/backdrop.h"
 
+#include <QImageReader>
 #include <QPainter>
 
-#include "core/application.h"
 #include "core/game_counter.h"
-#include "options/settings_window.h"
 #include "platform/services.h"
 
 namespace tallyhall {
 
 using namespace platform;
 
-Form10::Form10(Application &app)
+namespace {
+
+// Decoded straight to the size it is shown at: one image, no stretched copy.
+QImage readAtSize(const QString &path, QSize size) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid() && full != size) reader.setScaledSize(size);
+    QImage img = reader.read();
+    if (!img.isNull() && img.size() != size) img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+Form10::Form10(SharedState &state, QString picture)
     : Form(QStringLiteral("Form10"), nullptr,
            Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus),
-      app_(app) {
+      s_(state), picture_(std::move(picture)) {
     setWindowTitle(QStringLiteral("Tallyhall"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(640, 480);
+    back_ = colourFromText(s_.backdropColour).value_or(0);
 
     const CounterFrame counter = makeCounterFrame(this, QStringLiteral("Frame1"), QStringLiteral("Label2"),
                                                   QStringLiteral("Label1"));
@@ -28,40 +43,44 @@ Form10::Form10(Application &app)
     Label1 = counter.number;
     Frame1->setForeColor(rgbHex(0xC0C0C0));
     Frame1->move(20, 480 - Frame1->height() - 20);
-    Picture1 = new Picture(this, QStringLiteral("Picture1"));
-    Picture1->hide();
-    Picture2 = new Picture(this, QStringLiteral("Picture2"));
-    Picture2->hide();
-
-    auto &s = app_.state();
-    Form16 *settings = app_.form16();
-    settings->Check5->setValue(s.backdropActive);
-    // The flash boards copy their counter from here, so it is right even
-    // when the backdrop picture is not in use.
     showCounter();
-    if (settings->Check5->value() == 0) return;
-    Picture1->loadImage(app_.path(QStringLiteral("\\System\\backdrop.jpg")));
+    if (s_.backdropActive != 1) return;
+
     const QRect screen = services().screens->primary();
-    s.screenHeightPx = std::int16_t(screen.height());
-    s.screenWidthPx = std::int16_t(screen.width());
-    Picture2->resize(screen.width() + 5, screen.height() + 5);
+    s_.screenHeightPx = std::int16_t(screen.height());
+    s_.screenWidthPx = std::int16_t(screen.width());
     setGeometry(screen);
-    picresize();
-    Frame1->move(20, s.screenHeightPx - Frame1->height() - 20);
-    showCounter();
-    Frame1->setVisible(settings->Check4->value() == 1);
+    Frame1->move(20, s_.screenHeightPx - Frame1->height() - 20);
+    Frame1->setVisible(s_.gameCounterVisible == 1);
+    loadPicture();
 }
 
-void Form10::picresize() {
-    if (app_.state().backdropActive != 1) return;
-    stretched_ = QPixmap();
-    update();
+Form10::~Form10() {
+    // The decode must not outlive the window it reports to; its queued
+    // report goes with the window.
+    if (loading_.valid()) loading_.wait();
 }
+
+// The decode runs beside the window thread, so the caller window in front is
+// on the screen without waiting for a screenful of picture behind it.
+void Form10::loadPicture() {
+    if (s_.backdropActive != 1) return;
+    if (loading_.valid()) loading_.wait();
+    loading_ = std::async(std::launch::async, [this, path = picture_, size = size() * devicePixelRatioF()] {
+        QImage img = readAtSize(path, size);
+        QMetaObject::invokeMethod(this, [this] {
+            if (loading_.valid()) image_ = loading_.get();
+            update();
+        }, Qt::QueuedConnection);
+        return img;
+    });
+}
+
+void Form10::picresize() { loadPicture(); }
 
 void Form10::showCounter() {
-    auto &s = app_.state();
-    s.gameCounterText = QString::number(s.gameCounter);
-    Label1->setText(formatGameCounter(s.gameCounter));
+    s_.gameCounterText = QString::number(s_.gameCounter);
+    Label1->setText(formatGameCounter(s_.gameCounter));
 }
 
 void Form10::setBackColour(Colour c) {
@@ -76,19 +95,10 @@ void Form10::showBehind() {
 
 void Form10::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.fillRect(rect(), toQColor(back_));
-    const QImage &source = Picture1->image();
-    if (app_.state().backdropActive != 1 || source.isNull()) return;
-    if (source.size() == size() * devicePixelRatioF()) {
-        // Already the screen's size: no second copy of a screenful of pixels.
-        p.drawImage(rect(), source);
-        return;
-    }
-    if (stretched_.size() != size()) {
-        // Stretched once per size, not on every repaint.
-        stretched_ = QPixmap::fromImage(source.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-    p.drawPixmap(0, 0, stretched_);
+    if (s_.backdropActive == 1 && !image_.isNull())
+        p.drawImage(rect(), image_);
+    else
+        p.fillRect(rect(), toQColor(back_));
 }
 
 void Form10::mouseReleaseEvent(QMouseEvent *) { lower(); }

@@ -1,36 +1,44 @@
 #pragma once
 // Form10: the backdrop behind the caller windows, with the game counter.
+#include <QImage>
+#include <future>
+
+#include "core/shared_state.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace tallyhall {
 
-class Application;
-
 class Form10 : public platform::Form {
     Q_OBJECT
 public:
-    explicit Form10(Application &app);
-    // Stretches the source picture over the screen.
-    void picresize();
+    Form10(SharedState &state, QString picture);
+    ~Form10() override;
+
     // Shows the game counter in its six-character form.
     void showCounter();
+    void showCounterFrame(bool shown) { Frame1->setVisible(shown); }
     void setBackColour(platform::Colour c);
     // Shows it behind every other window.
     void showBehind();
+    // The picture has changed on disk: read it again.
+    void picresize();
 
     platform::Frame *Frame1;
     platform::Label *Label1, *Label2;
-    platform::Picture *Picture1, *Picture2;
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
 
 private:
-    Application &app_;
+    void loadPicture();
+
+    SharedState &s_;
+    QString picture_;
     platform::Colour back_ = platform::rgbHex(0xFFFFFF);
-    QPixmap stretched_;
+    QImage image_;   // the picture at the screen's size
+    std::future<QImage> loading_;
 };
 
 }  // namespace tallyhall

@@ -4,14 +4,13 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "core/application.h"
 #include "platform/controls.h"
 
 namespace tallyhall {
 
 using namespace platform;
 
-Form4::Form4(Application &app)
+Form4::Form4(const QString &helpPage)
     : Form(QStringLiteral("Form4"), nullptr,
            Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
     , WebBrowser1(nullptr) {
@@ -20,7 +19,7 @@ Form4::Form4(Application &app)
     WebBrowser1 = new QTextBrowser(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setOpenExternalLinks(false);
-    WebBrowser1->setSource(QUrl::fromLocalFile(app.path(QStringLiteral("\\Docs\\HelpV2.htm"))));
+    WebBrowser1->setSource(QUrl::fromLocalFile(helpPage));
     onResized();
 }
 

@@ -6,12 +6,10 @@ class QTextBrowser;
 
 namespace tallyhall {
 
-class Application;
-
 class Form4 : public platform::Form {
     Q_OBJECT
 public:
-    explicit Form4(Application &app);
+    explicit Form4(const QString &helpPage);
     QTextBrowser *WebBrowser1;
 protected:
     void onResized() override;

@@ -1,17 +1,22 @@
 #pragma once
-// Form16: the Settings window. Several of its boxes are the live settings
-// that other windows read.
+// Form16: the Settings window. Its boxes write their settings into the
+// shared state as they change; every other window reads the state.
+#include "core/shared_state.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace tallyhall {
 
-class Application;
-
 class Form16 : public platform::Form {
     Q_OBJECT
 public:
-    explicit Form16(Application &app);
+    Form16(SharedState &state, QString backdropPicture);
+
+    // Placed at a caller window's top and left, and shown.
+    void showAt(const QPoint &topLeft);
+    // The counter box shows the game counter, as after a Yes to "Increase
+    // game counter?".
+    void showGameCounter();
 
     platform::CheckBox *Check1, *Check2, *Check3;   // dot-matrix lines
     platform::CheckBox *Check4;   // game counter shown
@@ -24,12 +29,23 @@ public:
     platform::Picture *Image1, *Image2;   // backdrop previews
     platform::Button *Command4;   // choose a backdrop picture
 
+Q_SIGNALS:
+    void gameCounterShown(bool shown);
+    void gameCounterChanged();
+
 private:
+    void buildFontFrame();
+    void buildBackdropFrame();
+    void buildDotMatrixFrame();
+    void buildCounterFrame();
+    void connectHandlers();
+    void loadFromState();
     void check5Click();
     void check6Click();
-    void check4Click();
     void text11Change();
-    Application &app_;
+
+    SharedState &s_;
+    QString backdropPicture_;
 };
 
 }  // namespace tallyhall

@@ -63,30 +63,33 @@ void Form::childEvent(QChildEvent *e) {
 }
 
 bool Form::eventFilter(QObject *o, QEvent *e) {
-    if (keyPreview_ && o != this && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
-        auto *ke = static_cast<QKeyEvent *>(e);
-        // A key the control ignores travels on to the window itself; remember
-        // it so the window does not handle it twice.
-        seen_ = ke;
-        QMetaObject::invokeMethod(this, [this] { seen_ = nullptr; }, Qt::QueuedConnection);
-        dispatchKey(ke);
-    }
+    if (keyPreview_ && o != this && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        firstReceiver(o))
+        dispatchKey(static_cast<QKeyEvent *>(e));
     return QWidget::eventFilter(o, e);
+}
+
+// A key goes first to the window's focus widget (or the window itself when
+// nothing inside has the focus), then travels up through its parents when
+// ignored. The window sees it once: at that first stop.
+bool Form::firstReceiver(QObject *o) const {
+    QWidget *focus = focusWidget();
+    return o == (focus ? focus : static_cast<const QObject *>(this));
 }
 
 bool Form::event(QEvent *e) {
     switch (e->type()) {
     case QEvent::WindowActivate: onActivate(); break;
-    case QEvent::WindowDeactivate: onDeactivate(); break;
+    case QEvent::WindowDeactivate:
+        // Keys held while another window took over belong to that window.
+        pressed_.clear();
+        onDeactivate();
+        break;
     case QEvent::WindowStateChange: onResized(); break;
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        // Keys that reach the window itself (nothing else has the focus).
-        auto *ke = static_cast<QKeyEvent *>(e);
-        if (ke != seen_) dispatchKey(ke);
-        seen_ = nullptr;
+    case QEvent::KeyRelease:
+        if (keyPreview_ && firstReceiver(this)) dispatchKey(static_cast<QKeyEvent *>(e));
         break;   // and on to Qt's own handling: Tab still moves the focus
-    }
     default: break;
     }
     return QWidget::event(e);
@@ -94,12 +97,14 @@ bool Form::event(QEvent *e) {
 
 void Form::dispatchKey(QKeyEvent *ke) {
     if (ke->isAutoRepeat()) return;
-    int code = keyCode(ke->key());
+    const int code = keyCode(ke->key());
     if (!code) return;
-    if (ke->type() == QEvent::KeyPress)
+    if (ke->type() == QEvent::KeyPress) {
+        if (!pressed_.contains(code)) pressed_.append(code);
         keyPressed(code);
-    else
+    } else if (pressed_.removeOne(code)) {
         keyReleased(code);
+    }
 }
 
 void Form::closeEvent(QCloseEvent *e) {

@@ -28,7 +28,9 @@ public:
     void resizeTwips(int width, int height);
 
     // Keys typed anywhere in the window reach keyReleased()/keyPressed()
-    // before the focused control.
+    // before the focused control, each press and release exactly once. A
+    // release whose press this window did not see (it went to a question
+    // box, or to another window) does nothing.
     void setKeyPreview(bool on);
 
     bool isMinimised() const { return windowState() & Qt::WindowMinimized; }
@@ -51,9 +53,10 @@ protected:
 
 private:
     void watch(QObject *o);
+    bool firstReceiver(QObject *o) const;
     void dispatchKey(QKeyEvent *ke);
     bool keyPreview_ = false;
-    const QKeyEvent *seen_ = nullptr;
+    QList<int> pressed_;   // keys pressed here and not yet released
 };
 
 // Holds one window: built on first use, as a first touch would; unloading
@@ -88,6 +91,28 @@ public:
 private:
     std::function<F *()> make_;
     QPointer<F> form_;
+};
+
+// A window another window talks to, seen through the interface it offers.
+// Touching it builds the window if it is not there yet, as a first touch of
+// one of its controls would; ifLoaded() looks without building.
+template <class I> class WindowLink {
+public:
+    WindowLink() = default;
+    template <class F>
+    explicit WindowLink(FormSlot<F> &slot)
+        : get_([&slot]() -> I * { return slot.get(); }), peek_([&slot]() -> I * { return slot.ifLoaded(); }),
+          unload_([&slot] { slot.unload(); }), release_([&slot] { slot.release(); }) {}
+    I *get() const { return get_(); }
+    I *operator->() const { return get_(); }
+    I *ifLoaded() const { return peek_ ? peek_() : nullptr; }
+    bool loaded() const { return ifLoaded() != nullptr; }
+    void unload() const { if (unload_) unload_(); }
+    void release() const { if (release_) release_(); }
+
+private:
+    std::function<I *()> get_, peek_;
+    std::function<void()> unload_, release_;
 };
 
 }  // namespace tallyhall::platform

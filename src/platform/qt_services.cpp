@@ -1,71 +1,24 @@
 #include "platform/qt_services.h"
 
+#include "platform/qt_dialogs.h"
+#include "platform/qt_sound.h"
+#include "platform/qt_waiting.h"
+
 #include <QApplication>
-#include <QColorDialog>
 #include <QDesktopServices>
-#include <QFileDialog>
-#include <QFontDialog>
-#include <QInputDialog>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QUrl>
+#include <QWidget>
 #include <memory>
-
-#include "platform/qt_sound.h"
-#include "platform/qt_waiting.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "tallyhall.platform", QtWarningMsg)
 
 namespace tallyhall::platform {
 namespace {
-
-QString displayText(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-class QtDialogs final : public Dialogs {
-public:
-    Answer message(QWidget *parent, const QString &text, Buttons buttons) override {
-        QMessageBox box(parent);
-        box.setWindowTitle(QStringLiteral("Tallyhall"));
-        box.setText(displayText(text));
-        if (buttons == Buttons::YesNo) {
-            box.setIcon(QMessageBox::Question);
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
-        } else {
-            box.setIcon(QMessageBox::Information);
-            box.setStandardButtons(QMessageBox::Ok);
-        }
-        int r = box.exec();
-        if (buttons == Buttons::Ok) return Answer::Ok;
-        return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
-    }
-    std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &initial) override {
-        bool ok = false;
-        QString s = QInputDialog::getText(parent, QStringLiteral("Tallyhall"), displayText(prompt), QLineEdit::Normal, initial, &ok);
-        if (!ok) return std::nullopt;
-        return s;
-    }
-    std::optional<QColor> colour(QWidget *parent, QColor initial) override {
-        QColor c = QColorDialog::getColor(initial, parent);
-        if (!c.isValid()) return std::nullopt;
-        return c;
-    }
-    std::optional<QFont> font(QWidget *parent, const QFont &initial) override {
-        bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, initial, parent);
-        if (!ok) return std::nullopt;
-        return f;
-    }
-    std::optional<QString> openFile(QWidget *parent, const QString &filter) override {
-        QString s = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
-        if (s.isEmpty()) return std::nullopt;
-        return s;
-    }
-};
 
 class QtPrinter final : public Printer {
 public:
@@ -146,14 +99,13 @@ QPicture WidgetCapture::captureWindow(QWidget *window, const QRect &rect) {
 }
 
 Services qtServices() {
-    static QtDialogs dialogs;
     static QtSound sound;
     static QtWaiting waiting;
     static QtPrinter printer;
     static WidgetCapture capture;
     static QtEditor editor;
     static QtScreens screens;
-    return Services{&dialogs, &sound, &waiting, &printer, &capture, &editor, &screens};
+    return Services{&qtDialogs(), &sound, &waiting, &printer, &capture, &editor, &screens};
 }
 
 }  // namespace tallyhall::platform

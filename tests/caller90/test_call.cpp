@@ -18,6 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(CallTest, ACallShowsRecordsAndListsTheNumber) {
+    typeKey(f1(), Qt::Key_H);   // the history window shows the calls as they come
     call({5, 17, 80});
     EXPECT_EQ(st().callCount90, 3);
     EXPECT_EQ(st().currentNumber90, 80);
@@ -56,6 +57,7 @@ TEST_F(CallTest, NumbersNeverRepeat) {
 TEST_F(CallTest, NinetyCallsFillTheBoardAndTheNinetyFirstClearsWithoutAsking) {
     std::vector<int> order;
     for (int i = 0; i < 90; ++i) order.push_back((i * 37) % 90 + 1);   // every number once
+    typeKey(f1(), Qt::Key_H);
     call(order);
     EXPECT_EQ(st().callCount90, 90);
     for (int n = 1; n <= 90; ++n) EXPECT_FALSE(f1()->Picture1[n]->isHidden());
@@ -99,7 +101,7 @@ TEST_F(CallTest, EnterOnTheBoardDoesNotPauseButAutomaticCallingDoes) {
     f1()->List1->choose(0);   // "Full Screen": the board, calling by Enter
     ASSERT_TRUE(app->flashBoardShowing());
     willDraw({12});
-    QTest::keyClick(f3(), Qt::Key_Return);
+    typeKey(f3(), Qt::Key_Return);
     EXPECT_EQ(st().currentNumber90, 12);
     EXPECT_TRUE(pauses().empty());
 
@@ -118,7 +120,7 @@ TEST_F(CallTest, NoCallStartsInsideAnother) {
         EXPECT_FALSE(f1()->Start->isEnabled());
         EXPECT_FALSE(f1()->Reset->isEnabled());
         f1()->callNumber();                             // an automatic tick
-        QTest::keyClick(f3(), Qt::Key_Return);          // Enter on the board
+        typeKey(f3(), Qt::Key_Return);          // Enter on the board
         f1()->Start->click();                           // a click
     };
     f1()->Start->click();
@@ -127,22 +129,6 @@ TEST_F(CallTest, NoCallStartsInsideAnother) {
     EXPECT_EQ(svc.waiting.drops, 1);                    // queued clicks thrown away
     f1()->Start->click();
     EXPECT_EQ(st().callCount90, 2);
-}
-
-TEST_F(CallTest, NoResetInsideACall) {
-    voiceOn();
-    call({3});
-    willDraw({20});
-    svc.waiting.duringPause = [&] {
-        QTest::keyClick(f1(), Qt::Key_R);   // the caller window's key
-        QTest::keyClick(f3(), Qt::Key_R);   // and the board's
-    };
-    f1()->Start->click();
-    svc.waiting.duringPause = nullptr;
-    EXPECT_TRUE(svc.dialogs.shown.empty());
-    EXPECT_EQ(st().callCount90, 2);
-    EXPECT_EQ(read("System/NumStoreFile.txt"), " 3 \r\n 20 \r\n");
-    EXPECT_EQ(f8()->Label1[1]->text(), "2-20");
 }
 
 TEST_F(CallTest, TwentyNineAndFortyNineShareAName) {
@@ -166,7 +152,8 @@ TEST_F(CallTest, AKilledProgramComesBackWithItsGame) {
     EXPECT_EQ(st().callCount90, 3);
     EXPECT_EQ(f1()->Label3->text(), "80");
     EXPECT_EQ(f1()->Text2->text(), "3");
-    EXPECT_EQ(f1()->Label1->text(), Form1::idleCaption());   // the restore names no call
+    EXPECT_EQ(f1()->Label1->text(), idleCallCaption());   // the restore names no call
+    typeKey(f1(), Qt::Key_H);
     EXPECT_FALSE(f1()->Picture1[17]->isHidden());
     EXPECT_EQ(f8()->Label1[1]->text(), "3-80");
     EXPECT_EQ(f8()->Label1[3]->text(), "1-5");

@@ -63,7 +63,7 @@ TEST_F(CallerWindowTest, OptionsMenuTogglesTheList) {
 
 TEST_F(CallerWindowTest, AutomaticCallingRunsAtTheCallSpeed) {
     f1()->VScroll1->setValue(2500);
-    QTest::keyClick(f1(), Qt::Key_A);
+    typeKey(f1(), Qt::Key_A);
     EXPECT_TRUE(f1()->Timer1->enabled());
     EXPECT_TRUE(f1()->Command4->isHidden());
     EXPECT_FALSE(f1()->Command5->isHidden());
@@ -108,6 +108,7 @@ TEST_F(CallerWindowTest, WinStageDisplayAnimatesTheTicketLines) {
         {2, {"110", "011", "101"}, "ANY TWO LINES"},
         {3, {"111", "111", "111"}, "FULL HOUSE"},
     };
+    f3();   // the board is there, as it is once shown
     for (const auto &c : cases) {
         st().winStage90 = std::int16_t(c.stage);
         f1()->linn = 1;
@@ -157,7 +158,7 @@ TEST_F(CallerWindowTest, MinimisingClosesTheToolsAndRestoringBringsBackTheBackdr
     ASSERT_EQ(app->form16()->Check5->value(), 1);   // the backdrop is in use on a first start
     ASSERT_TRUE(app->slot10().loaded());
     EXPECT_TRUE(app->form10()->isVisible());
-    QTest::keyClick(f1(), Qt::Key_H);
+    typeKey(f1(), Qt::Key_H);
     f8()->Check1->click();   // undocked: it goes with the minimise
     app->form16()->show();
 

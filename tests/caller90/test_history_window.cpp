@@ -20,7 +20,7 @@ protected:
 
 TEST_F(HistoryTest, ShowHistoryDocksBesideTheCallerAndFollowsIt) {
     call({5, 17, 80});
-    QTest::keyClick(f1(), Qt::Key_H);
+    typeKey(f1(), Qt::Key_H);
     ASSERT_TRUE(f8()->isVisible());
     EXPECT_EQ(f8()->frameGeometry().topLeft(), besideCaller());
     f1()->move(f1()->pos() + QPoint(40, 30));
@@ -47,6 +47,7 @@ TEST_F(HistoryTest, ShowHistoryDocksBesideTheCallerAndFollowsIt) {
 
 TEST_F(HistoryTest, ScrollingMovesTheRowsAndResetReturnsToTheTop) {
     call({5, 17, 80});
+    typeKey(f1(), Qt::Key_H);
     const int top1 = f8()->Label1[1]->y();
     f8()->VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(f8()->VScroll1->value(), 1000);
@@ -62,6 +63,7 @@ TEST_F(HistoryTest, TheLastOfNinetyRowsCanBeScrolledIntoView) {
     std::vector<int> all;
     for (int n = 90; n >= 1; --n) all.push_back(n);
     call(all);
+    typeKey(f1(), Qt::Key_H);
     f8()->VScroll1->setValue(f8()->VScroll1->maximum());
     const QRect last = f8()->Label1[90]->geometry();
     EXPECT_EQ(f8()->Label1[90]->text(), "1-90");
@@ -71,7 +73,7 @@ TEST_F(HistoryTest, TheLastOfNinetyRowsCanBeScrolledIntoView) {
 
 TEST_F(HistoryTest, AClosedWindowComesBackFromItsDesign) {
     call({5, 17});
-    QTest::keyClick(f1(), Qt::Key_H);
+    typeKey(f1(), Qt::Key_H);
     f8()->VScroll1->setValue(2000);
     f8()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -86,6 +88,7 @@ TEST_F(HistoryTest, AClosedWindowComesBackFromItsDesign) {
 
 TEST_F(HistoryTest, RowsLookAsDesigned) {
     call({5, 17});
+    typeKey(f1(), Qt::Key_H);
     EXPECT_EQ(f8()->Label1[1]->backColor(), platform::rgbHex(0x8080FF));
     EXPECT_EQ(f8()->Label1[1]->foreColor(), platform::rgbHex(0x80FFFF));
     EXPECT_EQ(f8()->Label1[1]->toolTip(), "Last number called");

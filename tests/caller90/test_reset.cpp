@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "caller90/call_names.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -32,6 +33,7 @@ TEST_F(ResetTest, NoKeepsEveryCallButStopsAutomaticCalling) {
 }
 
 TEST_F(ResetTest, YesClearsTheGameEverywhere) {
+    typeKey(f1(), Qt::Key_H);
     call({5, 17, 80});
     f1()->Command3->click();
     svc.dialogs.answers = {Answer::Yes};
@@ -42,10 +44,10 @@ TEST_F(ResetTest, YesClearsTheGameEverywhere) {
     for (int n : {5, 17, 80}) EXPECT_TRUE(f1()->Picture1[n]->isHidden());
     EXPECT_EQ(f1()->Label3->text(), "0");
     EXPECT_EQ(f1()->Text2->text(), "0");
-    EXPECT_EQ(f1()->Label1->text(), Form1::idleCaption());
+    EXPECT_EQ(f1()->Label1->text(), idleCallCaption());
     EXPECT_EQ(f3()->Label1->text(), "0");
     EXPECT_EQ(f3()->Label2->text(), "0");
-    EXPECT_EQ(f3()->Label5->text(), Form1::idleCaption());
+    EXPECT_EQ(f3()->Label5->text(), idleCallCaption());
     EXPECT_EQ(f3()->Label7[80]->foreColor(), platform::rgbHex(0x404040));
     EXPECT_TRUE(f8()->Label1[1]->isHidden());
     EXPECT_EQ(f8()->VScroll1->value(), 1);
@@ -92,6 +94,6 @@ TEST_F(ResetTest, AfterNinetyCallsOnlyTheCounterIsAsked) {
 TEST_F(ResetTest, RKeyResets) {
     call({8});
     svc.dialogs.answers = {Answer::Yes};
-    QTest::keyClick(f1(), Qt::Key_R);
+    typeKey(f1(), Qt::Key_R);
     EXPECT_EQ(st().callCount90, 0);
 }

@@ -4,7 +4,6 @@
 
 #include "caller90/call_names.h"
 #include "caller90/draw.h"
-#include "caller90/game90.h"
 #include "caller90/history_file.h"
 #include "core/game_counter.h"
 #include "core/startup_error.h"
@@ -99,36 +98,4 @@ TEST(GameCounter, SixCharactersAndTheWrap) {
     EXPECT_EQ(nextGameCounter(99998), 99999);
     EXPECT_EQ(nextGameCounter(99999), 1);
     EXPECT_EQ(nextGameCounter(0), 1);
-}
-
-TEST(Game90, NinetyDrawsCallEveryNumberOnceInOrder) {
-    SharedState s;
-    Game90 game(s);
-    SystemRandom rng;
-    std::array<int, 91> seen{};
-    while (!game.full()) {
-        const int n = game.draw(rng);
-        EXPECT_FALSE(game.isCalled(n));
-        EXPECT_EQ(s.currentNumber90, n);
-        game.record(n);
-        EXPECT_EQ(s.callOrder90[size_t(s.callCount90)], n);
-        seen[size_t(n)]++;
-    }
-    EXPECT_EQ(s.callCount90, 90);
-    for (int n = 1; n <= 90; ++n) EXPECT_EQ(seen[size_t(n)], 1) << n;
-}
-
-TEST(Game90, RestoreTakesTheFileAsItIsAndClearKeepsTheCurrentNumber) {
-    SharedState s;
-    Game90 game(s);
-    game.restore({5, 0, 5, 80});   // a 0 and a repeat, as a hand edit may leave them
-    EXPECT_EQ(s.callCount90, 4);
-    EXPECT_EQ(s.currentNumber90, 80);
-    EXPECT_EQ(s.callOrder90[2], 0);
-    EXPECT_TRUE(game.isCalled(5));
-    EXPECT_FALSE(game.isCalled(6));
-    game.clear();
-    EXPECT_EQ(s.callCount90, 0);
-    EXPECT_FALSE(game.isCalled(80));
-    EXPECT_EQ(s.currentNumber90, 80);
 }

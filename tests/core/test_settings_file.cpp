@@ -13,9 +13,15 @@ const QByteArray kDefaults =
     " 0 \r\n 0 \r\n 1 \r\n 4 \r\n 4 \r\n-2147483648 \r\n 0 \r\n 0 \r\n 16777215 \r\n-2147483643 \r\n"
     "\r\n\r\n\r\n 50 \r\n 1 \r\n 0 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
 
+SharedState read(const QByteArray &bytes) {
+    SharedState s;
+    readSettings(bytes, s);
+    return s;
+}
+
 int failureOf(const QByteArray &bytes) {
     try {
-        readSettings(bytes);
+        read(bytes);
     } catch (const StartupError &e) {
         return e.number();
     }
@@ -31,11 +37,11 @@ QByteArray withLine(int line, const QByteArray &value) {
 }  // namespace
 
 TEST(SettingsFile, NewFileHasTheDefaultBytes) {
-    EXPECT_EQ(defaultSettingsBytes({}, 0), kDefaults);
+    EXPECT_EQ(defaultSettingsBytes(SharedState{}), kDefaults);
 }
 
 TEST(SettingsFile, DefaultsReadBackWithColoursAsTexts) {
-    Settings s = readSettings(kDefaults);
+    SharedState s = read(kDefaults);
     EXPECT_EQ(s.startAs75, 0);
     EXPECT_EQ(s.backdropActive, 1);
     EXPECT_EQ(s.callSpeed90, 4.0f);
@@ -49,7 +55,7 @@ TEST(SettingsFile, DefaultsReadBackWithColoursAsTexts) {
 }
 
 TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
-    Settings s = readSettings(kDefaults);
+    SharedState s = read(kDefaults);
     s.callSpeed90 = 1.5f;
     s.callSpeed75 = 10.0f;
     s.gameCounter = 99999;
@@ -61,7 +67,7 @@ TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
               " 0 \r\n0 \r\n 1 \r\n 1.5 \r\n 10 \r\n-2147483648 \r\n 0 \r\n 0 \r\n255\r\n-2147483643 \r\n"
               "Eyes down, \"folks\"\r\n\"Quoted\r\nTrailing  \r\n 50 \r\n 1 \r\n 1 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n"
               " 99999 \r\n 0 \r\n 0 \r\n 0 \r\n");
-    Settings back = readSettings(bytes);
+    SharedState back = read(bytes);
     EXPECT_EQ(back.callSpeed90, 1.5f);
     EXPECT_EQ(speedControlValue(back.callSpeed90), 1500);
     EXPECT_EQ(back.gameCounter, 99999);
@@ -86,8 +92,28 @@ TEST(SettingsFile, BadFilesFailWithTheirNumber) {
     for (const auto &c : cases) EXPECT_EQ(failureOf(c.bytes), c.error) << c.what;
 }
 
+TEST(SettingsFile, AFailedReadLeavesTheStateAsItWas) {
+    SharedState s;
+    s.gameCounter = 7;
+    s.dotMatrixText[0] = QStringLiteral("kept");
+    EXPECT_THROW(readSettings(withLine(4, " 1 "), s), StartupError);
+    EXPECT_EQ(s.gameCounter, 7);
+    EXPECT_EQ(s.dotMatrixText[0], "kept");
+}
+
+TEST(SettingsFile, ANewFileKeepsTheTextsAndSessionCountAlreadyHeld) {
+    SharedState s;
+    s.dotMatrixText = {QStringLiteral("one"), QString(), QStringLiteral("three")};
+    s.sessionGameCount = 4;
+    const QList<QByteArray> lines = defaultSettingsBytes(s).split('\n');
+    EXPECT_EQ(lines[10], "one\r");
+    EXPECT_EQ(lines[11], "\r");
+    EXPECT_EQ(lines[12], "three\r");
+    EXPECT_EQ(lines[16], " 4 \r");
+}
+
 TEST(SettingsFile, LenientWhereTheColourIsOnlyPainted) {
-    Settings s = readSettings(withLine(10, "teal"));
+    SharedState s = read(withLine(10, "teal"));
     EXPECT_EQ(colourFromText(s.flashBoardBackColour), std::nullopt);   // painted black
     EXPECT_EQ(failureOf(withLine(2, "navy")), 0);
     EXPECT_EQ(failureOf(withLine(4, " 1.5 ")), 0);

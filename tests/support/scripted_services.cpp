@@ -11,6 +11,10 @@ using namespace platform;
 
 Answer ScriptedDialogs::message(QWidget *, const QString &text, Buttons buttons) {
     shown.push_back({text, buttons});
+    // A real box runs its own event loop while it waits for the answer;
+    // whatever is queued runs inside it, as it would for the operator.
+    QCoreApplication::processEvents();
+    if (whileShown) whileShown(text);
     if (buttons == Buttons::Ok) return Answer::Ok;
     if (answers.empty()) {
         ADD_FAILURE() << "a question nobody expected: " << text.toStdString();

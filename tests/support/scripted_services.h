@@ -21,6 +21,7 @@ class ScriptedDialogs final : public platform::Dialogs {
 public:
     std::deque<platform::Answer> answers;   // for Yes/No questions, in order
     std::vector<Shown> shown;
+    std::function<void(const QString &)> whileShown;   // runs while a box is up
     platform::Answer message(QWidget *, const QString &text, platform::Buttons buttons) override;
     std::optional<QString> input(QWidget *, const QString &prompt, const QString &) override;
     std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }

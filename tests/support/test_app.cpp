@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace tallyhall::testing {
 
@@ -19,6 +20,11 @@ std::uint32_t FixedRandom::next32() {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return std::uint32_t((z ^ (z >> 31)) >> 32);
+}
+
+void typeKey(QWidget *window, Qt::Key key) {
+    QWidget *focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, key);
 }
 
 void AppTest::SetUp() {

@@ -8,6 +8,9 @@
 #include "core/application.h"
 #include "support/scripted_services.h"
 
+// Readable failure messages for the program's texts.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace tallyhall::testing {
 
 // A random source that yields given raw values first, then a fixed
@@ -25,6 +28,10 @@ private:
     size_t at_ = 0;
     std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
+
+// A key pressed and released as the keyboard delivers it: to the window's
+// focus widget, or to the window when nothing inside it has the focus.
+void typeKey(QWidget *window, Qt::Key key);
 
 class AppTest : public ::testing::Test {
 public:

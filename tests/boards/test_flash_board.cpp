@@ -12,7 +12,7 @@ namespace {
 class FlashBoardTest : public StartedAppTest {
 protected:
     void fullScreenManual() { f1()->List1->choose(0); }
-    void key(Qt::Key k) { QTest::keyClick(f3(), k); }
+    void key(Qt::Key k) { typeKey(f3(), k); }
     platform::Colour lit() { return colourFromText(st().boardFontColour).value(); }
 };
 

@@ -1,0 +1,234 @@
+// Form1: the 90-ball caller window's controls, as designed.
+#include <QMenuBar>
+#include <QPainter>
+
+#include "art/artwork.h"
+#include "caller90/call_names.h"
+#include "caller90/caller_window.h"
+#include "caller90/win_stage.h"
+#include "platform/builders.h"
+
+namespace tallyhall {
+
+using namespace platform;
+
+namespace {
+constexpr int kBodyWidth = 689;    // 10335 twips
+constexpr int kBodyHeight = 443;   // 6645 twips
+const Colour kCaption = rgbHex(0xFFE9A8);
+}  // namespace
+
+Form1::Form1(SharedState &state, Caller90 &game, Shell &shell, Form1Links links, const AppDir &dir)
+    : Form(QStringLiteral("Form1"), nullptr,
+           Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      s_(state), game_(game), shell_(shell), links_(std::move(links)), dir_(dir) {
+    setWindowTitle(QStringLiteral("Tallyhall"));
+    buildMenus();
+    buildBoard();
+    buildDisplays();
+    buildButtons();
+    buildWinStage();
+    buildTools();
+    connectHandlers();
+    connectMenus();
+    setKeyPreview(true);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildMenus() {
+    menuBar = new QMenuBar(this);
+    menuBar->setNativeMenuBar(false);
+    options = addMenu(menuBar, QStringLiteral("options"), QStringLiteral("Options"));
+    Smanager = addMenu(menuBar, QStringLiteral("Smanager"), QStringLiteral("Session Manager"));
+    Card = addMenu(menuBar, QStringLiteral("Card"), QStringLiteral("Card Generator"));
+    ncounter = addMenu(menuBar, QStringLiteral("ncounter"), QStringLiteral("N Counter"));
+    sevenTfive = addMenu(menuBar, QStringLiteral("sevenTfive"), QStringLiteral("75 Ball"));
+    ctimer = addMenu(menuBar, QStringLiteral("ctimer"), QStringLiteral("Timer"));
+    dotMatrix = addMenu(menuBar, QStringLiteral("dotMatrix"), QStringLiteral("Dot Matrix"));
+    help = addMenu(menuBar, QStringLiteral("help"), QStringLiteral("Help"));
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, kBodyWidth, menuHeight);
+
+    body_ = new QWidget(this);
+    body_->setObjectName(QStringLiteral("body"));
+    body_->setGeometry(0, menuHeight, kBodyWidth, kBodyHeight);
+    setFixedSize(kBodyWidth, kBodyHeight + menuHeight);
+}
+
+void Form1::buildBoard() {
+    Back90 = new Picture(body_, QStringLiteral("Back90"));
+    setTwipsGeometry(Back90, 105, 120, 10185, 4095);
+    Back90->setPainter([](QPainter &p, const QRectF &r) { art::paintBoard90(p, r); });
+    Back90->setAccessibleName(QStringLiteral("Board"));
+
+    Picture1.create(QStringLiteral("Picture1"), 1, 90, [this](int n) {
+        auto *p = new Picture(body_);
+        setTwipsGeometry(p, 135 + 675 * ((n - 1) % 15), 165 + 675 * ((n - 1) / 15), 645, 645);
+        p->setPainter([n](QPainter &pa, const QRectF &r) { art::paintBall(pa, r, n, art::BallColour::Red); });
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        p->setAccessibleName(QStringLiteral("Ball %1").arg(n));
+        p->hide();
+        return p;
+    });
+}
+
+void Form1::buildDisplays() {
+    Label3 = makeLabel(body_, QStringLiteral("Label3"), QRect(12, 290, 132, 84), {},
+                       {.points = 57.75, .bold = true, .fore = rgbHex(0x80FFFF), .align = Qt::AlignCenter});
+    Label3->setAccessibleName(QStringLiteral("Latest number"));
+
+    Text2 = new TextBox(body_, QStringLiteral("Text2"));
+    Text2->setGeometry(152, 298, 76, 36);
+    Text2->setFont(fontPoints(QStringLiteral("Arial"), 18, true));
+    Text2->setAlignment(Qt::AlignCenter);
+    Text2->setForeColor(rgbHex(0x008000));
+    Text2->setBackColor(rgbHex(0xC0C0C0));
+    Text2->setReadOnly(true);
+    Text2->setFocusPolicy(Qt::NoFocus);
+    Text2->setAccessibleName(QStringLiteral("Calls"));
+
+    Label4 = makeLabel(body_, QStringLiteral("Label4"), QRect(152, 338, 76, 18), QStringLiteral("Calls"),
+                       {.points = 10, .bold = true, .fore = rgbHex(0xE0E0E0), .align = Qt::AlignCenter});
+    Label1 = makeLabel(body_, QStringLiteral("Label1"), QRect(12, 380, 220, 28), idleCallCaption(),
+                       {.points = 13, .bold = true, .fore = kCaption, .align = Qt::AlignCenter});
+    Label1->setShrinkToFit(true);
+    Label1->setAccessibleName(QStringLiteral("Call name"));
+}
+
+void Form1::buildButtons() {
+    auto button = [this](const char *name, const char *caption, art::Icon icon, const char *tip, QRect where) {
+        Button *b = makeButton(body_, QLatin1String(name), QLatin1String(caption), art::icon(icon),
+                               QLatin1String(tip), where);
+        b->setIconSize(QSize(30, 30));
+        b->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
+        return b;
+    };
+    Start = button("Start", "Start", art::Icon::Call, "Start", QRect(244, 290, 72, 64));
+    Reset = button("Reset", "Reset", art::Icon::Reset, "Reset", QRect(320, 290, 72, 64));
+    Command4 = button("Command4", "Auto", art::Icon::AutoPlay, "Start automatic calling", QRect(396, 290, 72, 64));
+    Command5 = button("Command5", "Pause", art::Icon::Pause, "Pause automatic calling", QRect(396, 290, 72, 64));
+    Command5->setToolTip(QStringLiteral("Press Space Bar to check a call"));
+    Command5->hide();
+    Command1 = button("Command1", "Full Screen", art::Icon::FullScreen, "Full-screen automatic play",
+                      QRect(244, 362, 110, 64));
+    Command6 = button("Command6", "Check", art::Icon::Check, "Check a call", QRect(358, 362, 110, 64));
+    Command2 = button("Command2", "Down", art::Icon::StageDown, "Win stage down", QRect(476, 392, 100, 40));
+    Command3 = button("Command3", "Up", art::Icon::StageUp, "Win stage up", QRect(581, 392, 100, 40));
+    for (Button *b : {Command2, Command3}) b->setIconSize(QSize(28, 28));
+}
+
+void Form1::buildWinStage() {
+    Label5 = makeLabel(body_, QStringLiteral("Label5"), QRect(476, 290, 205, 20), QStringLiteral("Win line"),
+                       {.points = 11, .bold = true, .fore = kCaption, .align = Qt::AlignCenter});
+    Label5->setAccessibleName(QStringLiteral("Win stage"));
+
+    Image1 = new Picture(body_, QStringLiteral("Image1"));
+    Image1->setGeometry(484, 314, 189, 72);
+    Image1->setPainter([](QPainter &p, const QRectF &r) { art::paintTicket(p, r); });
+    Line1 = new Line(body_, QStringLiteral("Line1"));
+    Line2 = new Line(body_, QStringLiteral("Line2"));
+    Line3 = new Line(body_, QStringLiteral("Line3"));
+    // The three lines run through the ticket's rows, at 1/6, 3/6 and 5/6.
+    const QRect t = Image1->geometry();
+    int row = 0;
+    for (Line *l : {Line1, Line2, Line3}) {
+        l->setColour(rgbHex(0xFF8080));
+        l->setPenWidth(3);
+        const int y = t.top() + t.height() * (2 * row + 1) / 6;
+        l->setLine(QPoint(t.left() + 4, y), QPoint(t.right() - 4, y));
+        l->hide();
+        ++row;
+    }
+}
+
+void Form1::buildTools() {
+    List1 = new ListBox(body_, QStringLiteral("List1"));
+    List1->setGeometry(8, 8, 170, 152);
+    List1->addItems({QStringLiteral("Full Screen"), QStringLiteral("Settings"), QStringLiteral("Show History"),
+                     QStringLiteral("Start as 75 ball"), QStringLiteral("Voice on"), QStringLiteral("Sound on"),
+                     QStringLiteral("Exit")});
+    List1->setFont(fontPoints(QStringLiteral("Arial"), 11));
+    List1->setAccessibleName(QStringLiteral("Options"));
+    List1->hide();
+
+    VScroll1 = new ScrollBar(Qt::Vertical, body_, QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(664, 8, 17, 80);
+    VScroll1->setRange(1500, 10000);
+    VScroll1->setSingleStep(500);
+    VScroll1->setPageStep(500);
+    VScroll1->setValue(1500);
+    VScroll1->setAccessibleName(QStringLiteral("Call speed"));
+    VScroll1->hide();
+
+    Text3 = new TextBox(body_, QStringLiteral("Text3"));
+    Text3->setGeometry(616, 10, 44, 20);
+    Text3->setFont(fontPoints(QStringLiteral("Arial"), 12));
+    Text3->setAlignment(Qt::AlignCenter);
+    Text3->setReadOnly(true);
+    Text3->setAccessibleName(QStringLiteral("Call speed in seconds"));
+    Text3->hide();
+
+    Timer1 = new Timer(this, QStringLiteral("Timer1"), 2000);
+    Timer2 = new Timer(this, QStringLiteral("Timer2"), 1000);
+}
+
+void Form1::connectHandlers() {
+    connect(Back90, &Picture::clicked, this, [this] { Command6->setFocus(); });
+    connect(Start, &QPushButton::clicked, this, [this] { callNumber(); });
+    connect(Reset, &QPushButton::clicked, this, [this] { reset(); });
+    connect(Reset, &Button::mousePressed, this, [this] { s_.resetByMouse = true; });
+    Reset->installEventFilter(this);   // a click while a call pauses is remembered
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        show();
+        List1->hide();
+        Timer1->setEnabled(true);
+        showAuto(true);
+        Command6->setFocus();
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        Timer1->setEnabled(false);
+        showAuto(false);
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { fullScreenPlay(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { startCheck(); });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        List1->hide();
+        s_.winStage90 = std::int16_t(stageDown(s_.winStage90));
+        Command6->setFocus();
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        List1->hide();
+        s_.winStage90 = std::int16_t(stageUp(s_.winStage90));
+        Command6->setFocus();
+    });
+    connect(List1, &ListBox::clickEvent, this, &Form1::listClicked);
+    connect(List1, &ListBox::focusLost, this, [this] { List1->hide(); });
+    connect(VScroll1, &ScrollBar::change, this, &Form1::speedChanged);
+    connect(Timer1, &Timer::tick, this, &Form1::timer1Tick);
+    connect(Timer2, &Timer::tick, this, &Form1::winStageTick);
+}
+
+void Form1::connectMenus() {
+    connect(options, &QAction::triggered, this, [this] {
+        List1->setVisible(List1->isHidden());
+        if (List1->isVisible()) List1->setFocus();
+    });
+    // Windows still to come: each menu at least closes the option list.
+    for (QAction *a : {Smanager, dotMatrix}) connect(a, &QAction::triggered, this, [this] { List1->hide(); });
+    for (QAction *a : {Card, ncounter}) connect(a, &QAction::triggered, this, [this] { hideTools(); });
+    connect(sevenTfive, &QAction::triggered, this, [this] { switchTo75(); });
+    connect(ctimer, &QAction::triggered, this, [this] { toggleSpeedControl(); });
+    connect(help, &QAction::triggered, this, [this] {
+        List1->hide();
+        shell_.showHelp();
+    });
+}
+
+void Form1::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, cachedBackground(background_, this, art::paintCallerBackground));
+}
+
+}  // namespace tallyhall

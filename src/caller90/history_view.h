@@ -1,0 +1,30 @@
+#pragma once
+// A call history window (Form8, Form9) and its caller window, as each sees
+// the other.
+#include <QWidget>
+#include <cstdint>
+#include <span>
+
+namespace tallyhall {
+
+class HistoryView {
+public:
+    virtual ~HistoryView() = default;
+    // Rows 1..count get their captions from `order` (1-based) and show.
+    virtual void fillRows(int count, std::span<const std::int16_t> order) = 0;
+    virtual void clearRows(int count) = 0;
+    // The list back at its top, as a reset leaves it.
+    virtual void scrollToTop() = 0;
+    virtual bool docked() const = 0;
+    virtual void stopFollowing() = 0;
+};
+
+class HistoryOwner {
+public:
+    virtual ~HistoryOwner() = default;
+    virtual QWidget *ownerWindow() = 0;
+    // A new history window closes the owner's option list.
+    virtual void hidePopups() = 0;
+};
+
+}  // namespace tallyhall

@@ -1,0 +1,86 @@
+// The 90-ball game without windows.
+#include <QFile>
+#include <QTemporaryDir>
+#include <array>
+#include <gtest/gtest.h>
+
+#include "caller90/call_names.h"
+#include "caller90/caller90.h"
+#include "support/test_app.h"
+
+using namespace tallyhall;
+using tallyhall::testing::FixedRandom;
+
+namespace {
+
+class Caller90Test : public ::testing::Test {
+protected:
+    QByteArray onDisk() const {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void write(const QByteArray &bytes) const {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString path() const { return dir.filePath(QStringLiteral("NumStoreFile.txt")); }
+
+    QTemporaryDir dir;
+    SharedState s;
+    FixedRandom rng;
+};
+
+}  // namespace
+
+TEST_F(Caller90Test, NinetyCallsCallEveryNumberOnceEachOnDiskBeforeTheCallReturns) {
+    Caller90 game(s, rng, path());
+    std::array<int, 91> seen{};
+    QByteArray expected;
+    while (!game.full()) {
+        const Call90 c = game.call();
+        ++seen[size_t(c.number)];
+        expected += ' ' + QByteArray::number(c.number) + " \r\n";
+        ASSERT_EQ(onDisk(), expected) << "call " << c.count;
+        EXPECT_EQ(c.count, s.callCount90);
+        EXPECT_EQ(c.name, callName90(c.number));
+        EXPECT_EQ(game.order()[size_t(c.count)], c.number);
+        EXPECT_EQ(game.shownNumber(), c.number);
+        EXPECT_TRUE(game.isCalled(c.number));
+        EXPECT_TRUE(game.lastCallSaved());
+    }
+    EXPECT_EQ(game.count(), 90);
+    for (int n = 1; n <= 90; ++n) EXPECT_EQ(seen[size_t(n)], 1) << n;
+}
+
+TEST_F(Caller90Test, RestoreTakesTheFileAsItIsAndClearEmptiesIt) {
+    write(" 5 \r\n 0 \r\n 5 \r\n 80 \r\n");   // a 0 and a repeat, as a hand edit may leave them
+    Caller90 game(s, rng, path());
+    EXPECT_EQ(game.restore(), (std::vector<int>{5, 0, 5, 80}));
+    EXPECT_EQ(game.count(), 4);
+    EXPECT_EQ(game.current(), 80);
+    EXPECT_EQ(game.shownNumber(), 80);
+    EXPECT_TRUE(game.shownName().isEmpty());   // a restore names no call
+    EXPECT_EQ(game.order()[2], 0);
+    EXPECT_TRUE(game.isCalled(5));
+    EXPECT_FALSE(game.isCalled(0));
+    EXPECT_FALSE(game.isCalled(6));
+
+    ASSERT_TRUE(game.clear());
+    EXPECT_EQ(game.count(), 0);
+    EXPECT_FALSE(game.isCalled(80));
+    EXPECT_EQ(game.current(), 80);   // kept, but meaningless now
+    EXPECT_EQ(game.shownNumber(), 0);
+    EXPECT_EQ(onDisk(), "");
+
+    rng.push(FixedRandom::drawing({80}, 90));
+    EXPECT_EQ(game.call().number, 80);
+    EXPECT_EQ(onDisk(), " 80 \r\n");
+}
+
+TEST_F(Caller90Test, ARestoreCreatesAMissingFileEmpty) {
+    Caller90 game(s, rng, path());
+    EXPECT_TRUE(game.restore().empty());
+    EXPECT_EQ(onDisk(), "");
+    EXPECT_EQ(game.shownNumber(), 0);
+}
