@@ -6,8 +6,8 @@ JOBS ?= $(shell nproc)
 PACKAGES = cmake g++ make pkg-config \
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins \
   libgl-dev fonts-liberation espeak-ng \
-  libgtest-dev libbenchmark-dev \
-  xvfb xauth xdotool openbox pulseaudio pulseaudio-utils sox ccache
+  libgtest-dev libbenchmark-dev libxcb-damage0-dev \
+  xvfb xauth xdotool openbox pulseaudio pulseaudio-utils sox ccache clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -15,7 +15,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test test-asan bench format format-check clean
 
 all: build
 
@@ -44,8 +44,27 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The same tests built with AddressSanitizer and UBSan (its own build folder).
+test-asan: deps
+	cmake --preset asan
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=$(ASAN_OPTIONS) \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0
+
+# Sources laid out as .clang-format says; CI checks, `make format` fixes.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format-check: deps
+	@clang-format --dry-run --Werror $(SOURCES) && echo "format: clean"
+
+format: deps
+	clang-format -i $(SOURCES)
+
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tallyhall_bench
+	$(BUILD)/bench/tallyhall_screen_bench
 
 clean:
 	rm -rf $(BUILD)

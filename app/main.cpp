@@ -7,8 +7,6 @@
 #include "platform/qt_services.h"
 #include "platform/shutdown_signals.h"
 
-Q_LOGGING_CATEGORY(lcStartup, "tallyhall.startup", QtWarningMsg)
-
 int main(int argc, char *argv[]) {
     QElapsedTimer clock;
     clock.start();
@@ -20,8 +18,8 @@ int main(int argc, char *argv[]) {
 
     tallyhall::Application app(QCoreApplication::applicationDirPath());
     QObject::connect(&app, &tallyhall::Application::finished, &qapp, &QCoreApplication::quit, Qt::QueuedConnection);
-    tallyhall::platform::onTerminationRequest([&app] { app.closeCallers(); });
+    tallyhall::platform::onTerminationRequest(&app, [&app] { app.requestEnd(); });
     if (!app.start()) return 1;
-    qCInfo(lcStartup) << "caller window shown after" << clock.elapsed() << "ms";
+    qCInfo(tallyhall::lcStartup) << "caller window shown after" << clock.elapsed() << "ms";
     return qapp.exec();
 }

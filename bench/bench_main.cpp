@@ -17,7 +17,6 @@ using namespace tallyhall;
 
 namespace {
 
-
 // Services that never block: every question is answered Yes, nothing sounds.
 class YesDialogs final : public platform::Dialogs {
 public:
@@ -57,7 +56,8 @@ std::unique_ptr<QTemporaryDir> programFolder() {
     auto dir = std::make_unique<QTemporaryDir>();
     QDir(dir->path()).mkpath("System");
     for (const char *store : {"Cardarray.txt", "Card75array.txt"})
-        QFile::copy(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/") + store, dir->filePath(QStringLiteral("System/") + store));
+        QFile::copy(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/") + store,
+                    dir->filePath(QStringLiteral("System/") + store));
     Application first(dir->path());
     first.start();
     return dir;
@@ -69,7 +69,7 @@ void BM_StartupInProcess(benchmark::State &state) {
     for (auto _ : state) {
         auto app = std::make_unique<Application>(dir->path());
         bool ok = app->start();
-        QCoreApplication::processEvents();   // the caller window is on the screen
+        QCoreApplication::processEvents();  // the caller window is on the screen
         benchmark::DoNotOptimize(ok);
         state.PauseTiming();
         app.reset();
@@ -114,7 +114,7 @@ void BM_Call(benchmark::State &state) {
     auto dir = programFolder();
     Application app(dir->path());
     app.start();
-    app.form1()->Command1->click();   // the board on the screen
+    app.form1()->Command1->click();  // the board on the screen
     app.form1()->Timer1->setEnabled(false);
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -152,9 +152,9 @@ void BM_FlashBoardRepaint(benchmark::State &state) {
     auto dir = programFolder();
     Application app(dir->path());
     app.start();
-    app.form1()->List1->choose(0);   // the board, full screen
+    app.form1()->List1->choose(0);  // the board, full screen
     QCoreApplication::processEvents();
-    app.form3()->repaint();   // the background is drawn once per size
+    app.form3()->repaint();  // the background is drawn once per size
     for (auto _ : state) app.form3()->repaint();
 }
 BENCHMARK(BM_FlashBoardRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);

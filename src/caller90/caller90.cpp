@@ -1,23 +1,18 @@
 #include "caller90/caller90.h"
 
-#include <QFile>
-
 #include "caller90/call_names.h"
-#include "caller90/history_file.h"
-#include "core/startup_error.h"
 
 namespace tallyhall {
 
 Caller90::Caller90(SharedState &s, RandomSource &rng, QString historyPath)
-    : s_(s), rng_(rng), path_(std::move(historyPath)) {}
+    : s_(s), rng_(rng), path_(std::move(historyPath)), history_(path_) {}
 
 Call90 Caller90::call() {
-    if (!history_.isOpen()) history_.open(path_);   // created when missing, held open
     const int n = drawUncalled(rng_, kNumbers, [this](int k) { return isCalled(k); });
     s_.callCount90++;
     s_.currentNumber90 = std::int16_t(n);
     record(n);
-    saved_ = history_.append(historyLine(n));
+    saved_ = history_.append(n, order().subspan(1, size_t(s_.callCount90 - 1)));
     shownNumber_ = n;
     shownName_ = callName90(n);
     return {n, s_.callCount90, shownName_};
@@ -29,12 +24,7 @@ void Caller90::record(int n) {
 }
 
 std::vector<int> Caller90::restore() {
-    if (!QFile::exists(path_) && !platform::truncateFile(path_))
-        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1").arg(path_));
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly))
-        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot read %1").arg(path_));
-    const std::vector<int> numbers = readHistory(f.readAll(), kNumbers);
+    const std::vector<int> numbers = readHistoryFile(path_, kNumbers);
     for (int n : numbers) {
         s_.currentNumber90 = std::int16_t(n);
         s_.callCount90++;
@@ -49,8 +39,7 @@ bool Caller90::clear() {
     s_.callCount90 = 0;
     shownNumber_ = 0;
     shownName_.clear();
-    history_.close();
-    return platform::truncateFile(path_);
+    return history_.clear();
 }
 
 }  // namespace tallyhall

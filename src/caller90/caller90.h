@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "caller90/draw.h"
+#include "caller90/history_file.h"
 #include "core/shared_state.h"
-#include "platform/durable_file.h"
 
 namespace tallyhall {
 
@@ -29,14 +29,18 @@ public:
     // No call is left: the next call ends the game instead.
     bool full() const { return s_.callCount90 >= kNumbers; }
     // Draws a number not yet called, counts and records it, and appends it
-    // to the history file, synced, before returning.
+    // to the history file, synced, before returning. When the file was
+    // deleted or replaced meanwhile, or earlier calls failed to reach it,
+    // the whole game is written there instead.
     Call90 call();
-    // False when the last call could not be written to the history file.
+    // False when the last call could not be written to the history file;
+    // the next call tries again.
     bool lastCallSaved() const { return saved_; }
 
     // Restores the game from the history file at start-up (creating a
     // missing file empty); throws StartupError for a file the call never
-    // writes. Returns the numbers in call order.
+    // writes, or one that is not a regular file of a game's size. Returns
+    // the numbers in call order.
     std::vector<int> restore();
     // Empties the game and its history file. The current number and the old
     // order stay, meaningless. False when the file could not be emptied.
@@ -61,7 +65,7 @@ private:
     SharedState &s_;
     RandomSource &rng_;
     QString path_;
-    platform::AppendFile history_;
+    HistoryFile history_;
     bool saved_ = true;
     int shownNumber_ = 0;
     QString shownName_;

@@ -1,11 +1,22 @@
 #include "caller90/history_file.h"
 
+#include <QFileInfo>
+
 #include "core/startup_error.h"
 #include "core/text_format.h"
+#include "platform/regular_file.h"
 
 namespace tallyhall {
 
-QByteArray historyLine(int number) { return text::formatWhole(number) + "\r\n"; }
+QByteArray historyLine(int number) {
+    return text::formatWhole(number) + "\r\n";
+}
+
+QByteArray historyBytes(std::span<const std::int16_t> numbers) {
+    QByteArray bytes;
+    for (std::int16_t n : numbers) bytes += historyLine(n);
+    return bytes;
+}
 
 std::vector<int> readHistory(QByteArrayView bytes, int maxNumber) {
     std::vector<int> numbers;
@@ -17,12 +28,78 @@ std::vector<int> readHistory(QByteArrayView bytes, int maxNumber) {
         if (r == text::NumberScanner::Result::NotANumber)
             throw StartupError(StartupErrorCode::TypeMismatch, QStringLiteral("history file holds a word"));
         if (v < 0 || v > maxNumber)
-            throw StartupError(StartupErrorCode::SubscriptOutOfRange, QStringLiteral("history number %1 is off the board").arg(v));
+            throw StartupError(StartupErrorCode::SubscriptOutOfRange,
+                               QStringLiteral("history number %1 is off the board").arg(v));
         if (int(numbers.size()) >= maxNumber)
-            throw StartupError(StartupErrorCode::SubscriptOutOfRange, QStringLiteral("history file holds too many numbers"));
+            throw StartupError(StartupErrorCode::SubscriptOutOfRange,
+                               QStringLiteral("history file holds too many numbers"));
         numbers.push_back(int(v));
     }
     return numbers;
+}
+
+std::vector<int> readHistoryFile(const QString &path, int maxNumber) {
+    const platform::FileContents contents = platform::readRegularFile(path, kHistoryFileMaxBytes);
+    if (contents.problem == platform::FileProblem::Missing) {
+        if (!platform::truncateFile(path))
+            throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1").arg(path));
+        return {};
+    }
+    return readHistory(startupBytes(contents), maxNumber);
+}
+
+HistoryFile::HistoryFile(QString path) : path_(std::move(path)) {}
+
+bool HistoryFile::append(int n, std::span<const std::int16_t> earlier) {
+    const QByteArray game = historyBytes(earlier);
+    const QByteArray line = historyLine(n);
+    // The usual case: the file we hold is still the one at the path, and
+    // nobody cut it short or wrote to it since our last line.
+    if (file_.isOpen() && file_.isAtPath() && file_.size() == game.size()) {
+        if (file_.append(line)) return true;
+        file_.close();  // the next call starts afresh and writes the whole game
+        return false;
+    }
+    file_.close();
+    if (holds(game)) {
+        if (file_.open(path_) && file_.append(line)) return true;
+        file_.close();
+        return false;
+    }
+    // Deleted, replaced, cut short, or missing the calls that failed before:
+    // the whole game goes to the path at once.
+    if (!replaceWith(game + line)) return false;
+    file_.open(path_);  // when this fails, the next call tries again
+    return true;
+}
+
+bool HistoryFile::rewrite(std::span<const std::int16_t> game) {
+    file_.close();
+    if (!replaceWith(historyBytes(game))) return false;
+    file_.open(path_);
+    return true;
+}
+
+bool HistoryFile::clear() {
+    file_.close();
+    return platform::truncateFile(path_);
+}
+
+void HistoryFile::close() {
+    file_.close();
+}
+
+bool HistoryFile::holds(const QByteArray &game) const {
+    const platform::FileContents onDisk = platform::readRegularFile(path_, kHistoryFileMaxBytes);
+    return onDisk.ok() && onDisk.bytes == game;
+}
+
+bool HistoryFile::replaceWith(const QByteArray &bytes) {
+    // A file the system keeps read-only stays as it is, as it would for an
+    // append: the rename must not get round what the open refused.
+    const QFileInfo info(path_);
+    if (info.isFile() && !info.isWritable()) return false;
+    return platform::writeFileAtomically(path_, bytes);
 }
 
 }  // namespace tallyhall

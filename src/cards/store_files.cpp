@@ -1,18 +1,13 @@
 #include "cards/store_files.h"
 
-#include <QFile>
-
+#include "cards/stores.h"
 #include "core/startup_error.h"
 
 namespace tallyhall {
 namespace {
 
 QByteArray readStore(const AppDir &dir, const QString &relative) {
-    QFile f(dir.path(relative));
-    if (!f.exists()) throw StartupError(StartupErrorCode::FileNotFound, relative + QStringLiteral(" is missing"));
-    if (!f.open(QIODevice::ReadOnly))
-        throw StartupError(StartupErrorCode::FileAccess, relative + QStringLiteral(" cannot be read"));
-    return f.readAll();
+    return readStartupFile(dir.path(relative), kStoreFileMaxBytes);
 }
 
 }  // namespace

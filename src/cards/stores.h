@@ -8,6 +8,10 @@
 
 namespace tallyhall {
 
+// Either store file: about 350 KB as shipped, at most a few bytes a value.
+// Anything ten times that is not a store.
+constexpr qint64 kStoreFileMaxBytes = 4 * 1024 * 1024;
+
 class TicketStore {
 public:
     static constexpr int kTickets = 5000;

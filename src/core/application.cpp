@@ -1,7 +1,11 @@
 #include "core/application.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QLoggingCategory>
 
 #include "boards/board_rules.h"
@@ -19,12 +23,18 @@ Q_LOGGING_CATEGORY(lcCore, "tallyhall.core", QtWarningMsg)
 
 namespace tallyhall {
 
+Q_LOGGING_CATEGORY(lcStartup, "tallyhall.startup", QtWarningMsg)
+
 using namespace platform;
 
 namespace {
 
 const QString kSettings = QStringLiteral("\\System\\Setuplog.txt");
 const QString kBackdrop = QStringLiteral("\\System\\backdrop.jpg");
+const QString kLockFile = QStringLiteral("\\System\\Tallyhall.lock");
+// The files the program replaces through a temporary file of their own.
+const char *const kReplacedFiles[] = {"Setuplog.txt", "Smanager.txt", "Ncounterlog.txt", "NumStoreFile.txt",
+                                      "Num75StoreFile.txt"};
 
 void writeIfMissing(const QString &path, const QByteArray &bytes) {
     if (QFile::exists(path)) return;
@@ -112,6 +122,16 @@ bool Application::start() {
     try {
         if (!QDir(path(QStringLiteral("\\System"))).exists())
             throw StartupError(StartupErrorCode::PathNotFound, QStringLiteral("the System folder is missing"));
+        // Before any file is created, read or cleaned: two copies on one
+        // folder would mix their games in one history file.
+        if (!lockFolder()) {
+            ended_ = true;
+            qCInfo(lcStartup) << "another copy runs from this folder: notice shown";
+            services().dialogs->message(nullptr, QStringLiteral("Tallyhall is already running from this folder."),
+                                        Buttons::Ok);
+            return false;
+        }
+        removeStaleTemporaries();
 
         state_.boardFontColour = QString::number(255);
         state_.flashBoardBackColour = QString::number(-2147483643);
@@ -124,6 +144,8 @@ bool Application::start() {
         Form1 *f1 = form1();
         f1->prepareForStart();
         f1->restoreGame();
+        qCInfo(lcStartup) << "restored" << state_.callCount90 << "90-ball calls and" << state_.callCount75
+                          << "75-ball calls";
         showStartWindow();
         state_.resetAsked75 = false;
         return true;
@@ -135,8 +157,34 @@ bool Application::start() {
         qCWarning(lcCore) << "start-up failed:" << e.what();
     }
     teardown();
+    qCInfo(lcStartup) << "start-up failure message shown: error" << failure_;
     services().dialogs->message(nullptr, startupFailureText(failure_), Buttons::Ok);
     return false;
+}
+
+bool Application::lockFolder() {
+    lock_ = std::make_unique<QLockFile>(path(kLockFile));
+    // Stale only when its process is gone: a hall runs all evening.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0)) return true;
+    if (lock_->error() == QLockFile::LockFailedError) return false;
+    throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1").arg(lock_->fileName()));
+}
+
+void Application::removeStaleTemporaries() {
+    // A save cut short leaves its temporary file; only ours, only here.
+    for (const char *name : kReplacedFiles) {
+        const QString temp = temporaryPathFor(path(QStringLiteral("\\System\\") + QLatin1String(name)));
+        if (QFileInfo(temp).isFile()) QFile::remove(temp);
+    }
+}
+
+void Application::requestEnd() {
+    if (!ended_) {
+        closeCallers();
+        return;
+    }
+    if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) box->reject();
 }
 
 void Application::loadSettings() {
@@ -144,11 +192,7 @@ void Application::loadSettings() {
     writeIfMissing(path(QStringLiteral("\\System\\Smanager.txt")), defaultSessionBytes());
     writeIfMissing(path(QStringLiteral("\\System\\Ncounterlog.txt")), nCounterLogHeader());
 
-    QFile f(path(kSettings));
-    if (!f.open(QIODevice::ReadOnly))
-        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot read Setuplog.txt"));
-    readSettings(f.readAll(), state_);
-    f.close();
+    readSettings(readStartupFile(path(kSettings), kSettingsFileMaxBytes), state_);
     applySettings();
 }
 
@@ -219,9 +263,7 @@ void Application::saveSettings() {
     s.settingsWritten = 1;
     QString why;
     if (!writeFileAtomically(path(kSettings), writeSettings(s), &why)) {
-        services().dialogs->message(
-            nullptr, QStringLiteral("The settings could not be saved:\r\n") + path(kSettings) + QStringLiteral("\r\n") + why,
-            Buttons::Ok);
+        services().dialogs->message(nullptr, QStringLiteral("The settings could not be saved:\r\n") + why, Buttons::Ok);
     }
 }
 

@@ -2,6 +2,7 @@
 // The Application is the composition root: it owns the shared state, the
 // games and every window, wires the windows to the interfaces they talk
 // through, and runs start-up and shutdown.
+#include <QLoggingCategory>
 #include <QObject>
 #include <memory>
 
@@ -24,7 +25,12 @@
 #include "options/settings_window.h"
 #include "options/splash.h"
 
+class QLockFile;
+
 namespace tallyhall {
+
+// Start-up's milestones, at info level, for whoever watches the program start.
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
 class Application : public QObject, public Shell {
     Q_OBJECT
@@ -33,7 +39,9 @@ public:
     ~Application() override;
 
     // Runs start-up. On a failure the start-up failure message has been
-    // shown and false comes back: the program must end without saving.
+    // shown and false comes back: the program must end without saving. So
+    // too when another copy runs from the same folder: this one says so and
+    // touches no file.
     bool start();
     int failureNumber() const { return failure_; }
 
@@ -67,6 +75,9 @@ public:
     bool flashBoardShowing() const;
     // Closes whichever caller window shows, as the operator would.
     void closeCallers();
+    // The desktop asks the program to end: the callers close as the operator
+    // would close them; while start-up's last message waits, it is its OK.
+    void requestEnd();
 
     // Shell
     void saveSettings() override;
@@ -89,10 +100,13 @@ private:
     void readStores();
     void showStartWindow();
     void teardown();
+    bool lockFolder();   // throws StartupError
+    void removeStaleTemporaries();
 
     SharedState state_;
     AppDir dir_;
     std::unique_ptr<RandomSource> rng_;
+    std::unique_ptr<QLockFile> lock_;   // one program per folder
     Caller90 caller90_;
     Caller75 caller75_;
     int failure_ = 0;

@@ -11,6 +11,11 @@
 
 namespace tallyhall {
 
+// 24 short lines: numbers, colours and three texts of at most 100
+// characters come to well under 1 KiB. The limit leaves ample room for a
+// hand edit and keeps anything else in its place out of the memory.
+constexpr qint64 kSettingsFileMaxBytes = 64 * 1024;
+
 // The field a line holds; its type decides how the line is written and read.
 using SettingField = std::variant<i16 *, i32 *, float *, QString *>;
 

@@ -8,7 +8,10 @@
 namespace tallyhall::text {
 namespace {
 
-// Windows-1252 bytes 0x80..0x9F; 0 marks the five unassigned bytes.
+// Windows-1252 bytes 0x80..0x9F; 0 marks the five bytes the code page
+// leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D). Those map to the C1
+// controls of the same value and back, as Windows maps them, so text read
+// from a file and written back keeps every byte.
 constexpr std::array<char16_t, 32> kHigh = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -40,7 +43,8 @@ QByteArray toCp1252(const QString &s) {
     out.reserve(s.size());
     for (QChar qc : s) {
         char16_t c = qc.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        const bool unassigned = c >= 0x80 && c <= 0x9F && kHigh[c - 0x80] == 0;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || unassigned) {
             out.append(char(c));
             continue;
         }

@@ -10,7 +10,9 @@
 
 namespace tallyhall::text {
 
-QByteArray toCp1252(const QString &s);   // unmappable characters become '?'
+// Every byte reads as one character and writes back as the same byte; a
+// character with no byte in the code page becomes '?'.
+QByteArray toCp1252(const QString &s);
 QString fromCp1252(QByteArrayView bytes);
 
 // " 7 ", "-5 ": the frame a whole number gets when printed to a file.

@@ -1,5 +1,6 @@
 #include "platform/qt_services.h"
 
+#include "platform/print_picture.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_sound.h"
 #include "platform/qt_waiting.h"
@@ -41,14 +42,7 @@ public:
     QRect pageRect() const override { return printer_ ? printer_->pageLayout().paintRectPixels(printer_->resolution()) : QRect(); }
     int resolution() const override { return printer_ ? printer_->resolution() : 96; }
     void drawPicture(const QPicture &picture, const QRectF &target) override {
-        if (!painter_) return;
-        const QRect src = picture.boundingRect();
-        if (src.isEmpty()) return;
-        painter_->save();
-        painter_->translate(target.topLeft());
-        painter_->scale(target.width() / src.width(), target.height() / src.height());
-        painter_->drawPicture(-src.topLeft(), picture);
-        painter_->restore();
+        if (painter_) drawPictureScaled(*painter_, picture, target);
     }
     void newPage() override {
         if (printer_) printer_->newPage();

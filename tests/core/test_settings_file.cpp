@@ -75,6 +75,16 @@ TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
     EXPECT_EQ(writeSettings(back), bytes);
 }
 
+TEST(SettingsFile, TextLinesKeepEveryByteThroughASave) {
+    // A saved file whose message lines hold bytes a hand edit (or another
+    // code page) left there, the five unassigned ones among them.
+    const QByteArray saved =
+        " 0 \r\n0 \r\n 1 \r\n 4 \r\n 4 \r\n-2147483648 \r\n 0 \r\n 0 \r\n16777215 \r\n-2147483643 \r\n"
+        "Odd \x81\x8D\x8F\x90\x9D bytes\r\n\x80\x9F\xA0\xFF\r\n\x01\x7F\r\n"
+        " 50 \r\n 1 \r\n 1 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    EXPECT_EQ(writeSettings(read(saved)), saved);
+}
+
 TEST(SettingsFile, BadFilesFailWithTheirNumber) {
     struct Case { const char *what; QByteArray bytes; int error; };
     const Case cases[] = {

@@ -1,8 +1,13 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <functional>
+#include <sys/stat.h>
 
+#include "caller90/history_file.h"
+#include "cards/stores.h"
+#include "core/settings_file.h"
 #include "core/startup_error.h"
 #include "support/test_app.h"
 
@@ -35,9 +40,41 @@ class StartupTest : public AppTest {
 protected:
     QMap<QString, QByteArray> snapshot() const {
         QMap<QString, QByteArray> files;
-        for (const QString &name : QDir(file(QStringLiteral("System"))).entryList(QDir::Files))
-            files[name] = read(QStringLiteral("System/") + name);
+        for (const QString &name : QDir(file(QStringLiteral("System"))).entryList(QDir::Files | QDir::System)) {
+            const QString relative = QStringLiteral("System/") + name;
+            // Never read a FIFO or a device a test put in a file's place.
+            files[name] = QFileInfo(file(relative)).isFile() ? read(relative) : QByteArray("<not a file>");
+        }
         return files;
+    }
+
+    // A complete folder from an earlier run.
+    void completeFolder() {
+        for (const char *name : {"Setuplog.txt", "Smanager.txt", "Ncounterlog.txt", "NumStoreFile.txt",
+                                 "Num75StoreFile.txt", "Cardarray.txt", "Card75array.txt"}) {
+            const QString path = file(QStringLiteral("System/") + QLatin1String(name));
+            if (!QFile::remove(path)) QDir(path).removeRecursively();
+        }
+        write("System/Setuplog.txt", kSavedSettings);
+        write("System/Smanager.txt", kSession);
+        write("System/Ncounterlog.txt", kLogHeader);
+        write("System/NumStoreFile.txt", "");
+        write("System/Num75StoreFile.txt", "");
+        for (const char *store : {"Cardarray.txt", "Card75array.txt"})
+            QFile::copy(QStringLiteral(TALLYHALL_SOURCE_DATA "/System/") + QLatin1String(store),
+                        file(QStringLiteral("System/") + QLatin1String(store)));
+    }
+
+    // Start-up fails with this error, says so once, and writes nothing.
+    void expectFailure(int error) {
+        const auto before = snapshot();
+        svc.dialogs.shown.clear();
+        EXPECT_FALSE(start());
+        EXPECT_EQ(app->failureNumber(), error);
+        ASSERT_EQ(svc.dialogs.shown.size(), 1u);
+        EXPECT_EQ(svc.dialogs.shown[0].text, startupFailureText(error));
+        app.reset();
+        EXPECT_EQ(snapshot(), before);
     }
 };
 
@@ -145,28 +182,54 @@ TEST_F(StartupTest, FailuresShowTheMessageAndWriteNothing) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        // A complete folder from an earlier run, then one thing spoiled.
-        for (const char *name : {"Setuplog.txt", "Smanager.txt", "Ncounterlog.txt", "NumStoreFile.txt", "Num75StoreFile.txt"})
-            QFile::remove(file(QStringLiteral("System/") + QLatin1String(name)));
-        write("System/Setuplog.txt", kSavedSettings);
-        write("System/Smanager.txt", kSession);
-        write("System/Ncounterlog.txt", kLogHeader);
-        write("System/NumStoreFile.txt", "");
-        write("System/Num75StoreFile.txt", "");
-        QFile::remove(file("System/Cardarray.txt"));
-        QFile::copy(QStringLiteral(TALLYHALL_SOURCE_DATA "/System/Cardarray.txt"), file("System/Cardarray.txt"));
-        QFile::remove(file("System/Card75array.txt"));
-        QFile::copy(QStringLiteral(TALLYHALL_SOURCE_DATA "/System/Card75array.txt"), file("System/Card75array.txt"));
+        completeFolder();
         c.spoil(*this);
-        const auto before = snapshot();
-        svc.dialogs.shown.clear();
+        expectFailure(c.error);
+    }
+}
 
-        EXPECT_FALSE(start());
-        EXPECT_EQ(app->failureNumber(), c.error);
-        ASSERT_EQ(svc.dialogs.shown.size(), 1u);
-        EXPECT_EQ(svc.dialogs.shown[0].text, startupFailureText(c.error));
-        app.reset();
-        EXPECT_EQ(snapshot(), before);
+TEST_F(StartupTest, OnlyRegularFilesOfASaneSizeAreRead) {
+    struct Case {
+        const char *file;
+        const char *what;
+        std::function<void(const QString &)> putInPlace;
+        int error;
+    };
+    const auto folder = [](const QString &p) { QDir().mkdir(p); };
+    const auto fifo = [](const QString &p) { ::mkfifo(QFile::encodeName(p).constData(), 0644); };
+    const auto device = [](const QString &p) { QFile::link("/dev/full", p); };
+    const auto padded = [](qint64 bytes) {
+        return [bytes](const QString &p) {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            ASSERT_TRUE(f.resize(bytes));   // blank (zero) bytes after what is there
+        };
+    };
+    const Case cases[] = {
+        {"Setuplog.txt", "a folder", folder, 75},
+        {"Setuplog.txt", "a FIFO", fifo, 75},
+        {"Setuplog.txt", "a device", device, 75},
+        {"Setuplog.txt", "blank lines past the limit", [](const QString &p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write(QByteArray(kSettingsFileMaxBytes, '\n'));
+         }, 7},
+        {"NumStoreFile.txt", "a device", device, 75},
+        {"NumStoreFile.txt", "a FIFO", fifo, 75},
+        {"NumStoreFile.txt", "a folder", folder, 75},
+        {"NumStoreFile.txt", "past the limit", padded(kHistoryFileMaxBytes + 1), 7},
+        {"Num75StoreFile.txt", "a FIFO", fifo, 75},
+        {"Num75StoreFile.txt", "a device", device, 75},
+        {"Cardarray.txt", "a FIFO", fifo, 75},
+        {"Card75array.txt", "past the limit", padded(kStoreFileMaxBytes + 1), 7},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " is " + c.what);
+        completeFolder();
+        const QString path = file(QStringLiteral("System/") + QLatin1String(c.file));
+        if (!QString(c.what).contains("past")) QFile::remove(path);
+        c.putInPlace(path);
+        expectFailure(c.error);   // and start-up returns: nothing blocks on a FIFO
     }
 }
 
@@ -195,4 +258,51 @@ TEST_F(StartupTest, FolderNamesMatchWhateverTheirCase) {
     QDir(root()).mkpath("System/Sound/Male");
     EXPECT_EQ(app->path("\\System\\Sound\\male\\7.wav"), file("System/Sound/Male/7.wav"));
     EXPECT_EQ(app->path("\\system\\setuplog.TXT"), file("System/Setuplog.txt"));
+}
+
+TEST_F(StartupTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {
+    ASSERT_TRUE(start({5}));
+    // The first copy is in the middle of a save.
+    write("System/Setuplog.txt.tmp", "half");
+    const auto before = snapshot();
+
+    Application second(root());
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(svc.dialogs.texts(), QStringList{"Tallyhall is already running from this folder."});
+    EXPECT_EQ(snapshot(), before);
+
+    f1()->Start->click();   // the first copy plays on
+    EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n");
+}
+
+TEST_F(StartupTest, TheLockOfACopyThatDiedIsTakenOver) {
+    // A lock file left behind by a process that no longer exists.
+    write("System/Tallyhall.lock", "2147483646\ntallyhall\n\n");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(svc.dialogs.shown.empty());
+    app.reset();
+    EXPECT_FALSE(exists("System/Tallyhall.lock"));   // released at the end of the run
+}
+
+TEST_F(StartupTest, OnlyItsOwnStaleTemporaryFilesAreRemoved) {
+    for (const char *name : {"Setuplog.txt.tmp", "NumStoreFile.txt.tmp", "Smanager.txt.tmp", "notes.tmp",
+                             "Cardarray.txt.tmp"})
+        write(QStringLiteral("System/") + QLatin1String(name), "left behind");
+    write("Setuplog.txt.tmp", "not in System");
+    ASSERT_TRUE(start());
+    for (const char *gone : {"Setuplog.txt.tmp", "NumStoreFile.txt.tmp", "Smanager.txt.tmp"})
+        EXPECT_FALSE(exists(QStringLiteral("System/") + QLatin1String(gone))) << gone;
+    for (const char *kept : {"System/notes.tmp", "System/Cardarray.txt.tmp", "Setuplog.txt.tmp"})
+        EXPECT_TRUE(exists(QLatin1String(kept))) << kept;
+}
+
+TEST_F(StartupTest, AFailedSaveNamesTheFileItFailedOn) {
+    ASSERT_TRUE(start());
+    QDir(root()).mkpath("System/Setuplog.txt.tmp");   // the temporary file cannot be written
+    closeProgram();
+    ASSERT_EQ(svc.dialogs.shown.size(), 1u);
+    const QString text = svc.dialogs.shown[0].text;
+    EXPECT_TRUE(text.startsWith("The settings could not be saved:\r\n" +
+                                QDir::toNativeSeparators(file("System/Setuplog.txt.tmp")) + ": "))
+        << text.toStdString();
 }

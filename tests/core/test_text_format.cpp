@@ -80,3 +80,13 @@ TEST(TextFormat, ScannerReadsNumbersInAnyMixOfSeparators) {
     NumberScanner empty("  \r\n ");
     EXPECT_EQ(empty.next(v), NumberScanner::Result::End);
 }
+
+TEST(TextFormat, EveryByteReadsBackAsItself) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b) all.append(char(b));
+    EXPECT_EQ(toCp1252(fromCp1252(all)), all);
+    // The five bytes the code page leaves unassigned read as the C1 controls
+    // of the same value, as Windows reads them.
+    EXPECT_EQ(fromCp1252("\x81\x8D\x8F\x90\x9D"), QStringLiteral("\u0081\u008D\u008F\u0090\u009D"));
+    EXPECT_EQ(toCp1252(QStringLiteral("\u0081\u008D\u008F\u0090\u009D")), "\x81\x8D\x8F\x90\x9D");
+}

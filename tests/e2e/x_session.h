@@ -42,7 +42,7 @@ public:
                 server_.waitForReadyRead(50);
                 number += server_.readAllStandardOutput();
                 return number.contains('\n');
-            }, 10000))
+            }, 30000))
             return QStringLiteral("Xvfb gave no display number");
         display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
         env_ = QProcessEnvironment::systemEnvironment();
@@ -53,7 +53,7 @@ public:
         wm_.start(openbox, {"--sm-disable"});
         if (!wm_.waitForStarted(5000)) return QStringLiteral("openbox did not start");
         // The window manager is up once it publishes its desktops.
-        if (!waitFor([&] { return xdotool({"get_num_desktops"}).trimmed().toInt() > 0; }, 10000))
+        if (!waitFor([&] { return xdotool({"get_num_desktops"}).trimmed().toInt() > 0; }, 30000))
             return QStringLiteral("openbox did not come up");
         return {};
     }

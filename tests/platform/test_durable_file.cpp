@@ -34,8 +34,11 @@ TEST(DurableFile, FailedReplaceKeepsTheOldFile) {
     ASSERT_TRUE(writeFileAtomically(path, "kept\r\n"));
     // A folder where the temporary file would go makes the write fail.
     ASSERT_TRUE(QDir(dir.path()).mkdir("Setuplog.txt.tmp"));
-    EXPECT_FALSE(writeFileAtomically(path, "lost\r\n"));
+    QString why;
+    EXPECT_FALSE(writeFileAtomically(path, "lost\r\n", &why));
     EXPECT_EQ(contents(path), "kept\r\n");
+    // The message names the file it failed on, not the one it would replace.
+    EXPECT_TRUE(why.startsWith(QDir::toNativeSeparators(path + ".tmp") + ": ")) << why.toStdString();
 }
 
 TEST(DurableFile, AppendedLinesAreInTheFileAtOnce) {

@@ -1,5 +1,7 @@
 #include "support/scripted_services.h"
 
+#include "platform/print_picture.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -71,15 +73,7 @@ QRect ScriptedPrinter::pageRect() const {
 }
 
 void ScriptedPrinter::drawPicture(const QPicture &picture, const QRectF &target) {
-    if (!job_) return;
-    const QRect src = picture.boundingRect();
-    if (src.isEmpty()) return;
-    QPainter &p = *job_->painter;
-    p.save();
-    p.translate(target.topLeft());
-    p.scale(target.width() / src.width(), target.height() / src.height());
-    p.drawPicture(-src.topLeft(), picture);
-    p.restore();
+    if (job_) platform::drawPictureScaled(*job_->painter, picture, target);
 }
 
 void ScriptedPrinter::newPage() {

@@ -1,0 +1,203 @@
+// The history file of a game in progress, against what can happen to it on
+// disk while the game runs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "caller90/history_file.h"
+#include "core/startup_error.h"
+#include "platform/regular_file.h"
+
+using namespace tallyhall;
+
+namespace {
+
+// What a restart would read (never blocking on a FIFO left in the file's place).
+QByteArray contents(const QString &path) {
+    const platform::FileContents read = platform::readRegularFile(path, 1 << 20);
+    return read.ok() ? read.bytes : QByteArray("<not a readable file>");
+}
+
+void put(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::Truncate) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | mode));
+    f.write(bytes);
+}
+
+void mkfifo(const QString &path) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+}
+
+// A program folder and a game played into its history file.
+struct Game {
+    QTemporaryDir dir;
+    QString folder = dir.filePath("System");
+    QString path = folder + "/NumStoreFile.txt";
+    HistoryFile file{path};
+    std::vector<std::int16_t> calls;
+
+    Game() { QDir().mkpath(folder); }
+    bool call(int n) {
+        const bool saved = file.append(n, calls);
+        calls.push_back(std::int16_t(n));
+        return saved;
+    }
+    QByteArray expected() const { return historyBytes(calls); }
+};
+
+int startupFailure(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const StartupError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(HistoryFileOnDisk, EveryCallThatSucceedsLeavesTheWholeGameOnDisk) {
+    struct Case {
+        const char *what;
+        std::function<void(Game &)> spoil;
+        bool failsUntilRepaired;
+        std::function<void(Game &)> repair;
+    };
+    const Case cases[] = {
+        {"deleted", [](Game &g) { QFile::remove(g.path); }, false, nullptr},
+        {"an editor's save renamed over it",
+         [](Game &g) {
+             put(g.path + ".new", " 5 \r\n 17 \r\n 99 \r\n");
+             QFile::rename(g.path + ".new", g.path);
+         },
+         false, nullptr},
+        {"cut short in place", [](Game &g) { put(g.path, " 5 \r\n"); }, false, nullptr},
+        {"grown past any game by another writer",
+         [](Game &g) { put(g.path, QByteArray(100000, '\n'), QIODevice::Append); }, false, nullptr},
+        {"a FIFO in its place",
+         [](Game &g) {
+             QFile::remove(g.path);
+             mkfifo(g.path);
+         },
+         false, nullptr},
+        {"a device in its place",
+         [](Game &g) {
+             QFile::remove(g.path);
+             QFile::link("/dev/full", g.path);
+         },
+         false, nullptr},
+        {"a folder in its place",
+         [](Game &g) {
+             QFile::remove(g.path);
+             QDir().mkdir(g.path);
+         },
+         true, [](Game &g) { QDir().rmdir(g.path); }},
+        {"its folder gone for a while", [](Game &g) { QDir().rename(g.folder, g.folder + ".away"); }, true,
+         [](Game &g) { QDir().rename(g.folder + ".away", g.folder); }},
+        {"read-only", [](Game &g) { QFile::setPermissions(g.path, QFile::ReadOwner); }, true,
+         [](Game &g) { QFile::setPermissions(g.path, QFile::ReadOwner | QFile::WriteOwner); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Game g;
+        ASSERT_TRUE(g.call(5));
+        ASSERT_TRUE(g.call(17));
+        c.spoil(g);
+        if (QString(c.what) == "read-only" && QFile(g.path).open(QIODevice::Append)) continue;  // root writes anyway
+        EXPECT_EQ(g.call(33), !c.failsUntilRepaired);
+        EXPECT_EQ(g.call(60), !c.failsUntilRepaired);
+        if (c.repair) c.repair(g);
+        EXPECT_TRUE(g.call(80));
+        EXPECT_EQ(contents(g.path), g.expected());
+        EXPECT_TRUE(g.call(1));  // and it goes on appending to what is there now
+        EXPECT_EQ(contents(g.path), g.expected());
+        EXPECT_FALSE(QFile::exists(g.path + ".tmp"));
+    }
+}
+
+TEST(HistoryFileOnDisk, AnIntactFileIsAppendedToNotReplaced) {
+    Game g;
+    put(g.path, " 5 \r\n 17 \r\n");  // restored at start-up
+    g.calls = {5, 17};
+    QFile watcher(g.path);
+    ASSERT_TRUE(watcher.open(QIODevice::ReadOnly));
+    for (int n : {33, 60, 80}) ASSERT_TRUE(g.call(n));
+    EXPECT_TRUE(platform::isStillAtPath(watcher, g.path));
+    EXPECT_EQ(watcher.readAll(), " 5 \r\n 17 \r\n 33 \r\n 60 \r\n 80 \r\n");
+}
+
+TEST(HistoryFileOnDisk, FirstCallAfterStartUpPutsBackAGameLostMeanwhile) {
+    Game g;
+    g.calls = {5, 17};  // restored, then the file went before the first call
+    ASSERT_TRUE(g.call(33));
+    EXPECT_EQ(contents(g.path), " 5 \r\n 17 \r\n 33 \r\n");
+}
+
+TEST(HistoryFileOnDisk, TakeBackAndReset) {
+    Game g;
+    for (int n : {5, 17, 33}) ASSERT_TRUE(g.call(n));
+    g.calls.pop_back();
+    ASSERT_TRUE(g.file.rewrite(g.calls));
+    EXPECT_EQ(contents(g.path), " 5 \r\n 17 \r\n");
+    ASSERT_TRUE(g.call(60));
+    EXPECT_EQ(contents(g.path), " 5 \r\n 17 \r\n 60 \r\n");
+
+    ASSERT_TRUE(g.file.clear());
+    EXPECT_FALSE(g.file.isOpen());
+    EXPECT_EQ(contents(g.path), "");
+    g.calls.clear();
+    ASSERT_TRUE(g.call(9));
+    EXPECT_EQ(contents(g.path), " 9 \r\n");
+
+    // A folder where the file was cannot be emptied; the next call puts the
+    // game there once it can.
+    g.file.close();
+    QFile::remove(g.path);
+    QDir().mkdir(g.path);
+    EXPECT_FALSE(g.file.clear());
+    QDir().rmdir(g.path);
+    ASSERT_TRUE(g.call(11));
+    EXPECT_EQ(contents(g.path), " 9 \r\n 11 \r\n");
+}
+
+TEST(HistoryFileOnDisk, StartUpReadsOnlyARegularFileOfAGamesSize) {
+    struct Case {
+        const char *what;
+        std::function<void(const QString &)> make;
+        int error;  // 0: reads
+        std::vector<int> numbers;
+    };
+    QByteArray ninetyWithBlankLines;
+    std::vector<int> ninety;
+    for (int n = 1; n <= 90; ++n) {
+        ninetyWithBlankLines += historyLine(n) + "\r\n\r\n  \r\n";
+        ninety.push_back(n);
+    }
+    const Case cases[] = {
+        {"missing: created empty", [](const QString &) {}, 0, {}},
+        {"a game", [](const QString &p) { put(p, " 5 \r\n 17 \r\n"); }, 0, {5, 17}},
+        {"a full game between blank lines", [&](const QString &p) { put(p, ninetyWithBlankLines); }, 0, ninety},
+        {"a folder", [](const QString &p) { QDir().mkdir(p); }, 75, {}},
+        {"a FIFO", [](const QString &p) { mkfifo(p); }, 75, {}},
+        {"a device", [](const QString &p) { QFile::link("/dev/full", p); }, 75, {}},
+        {"blank lines past any game",
+         [](const QString &p) { put(p, QByteArray(kHistoryFileMaxBytes + 1, '\n')); },
+         7,
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Game g;
+        c.make(g.path);
+        std::vector<int> got;
+        EXPECT_EQ(startupFailure([&] { got = readHistoryFile(g.path, 90); }), c.error);
+        if (c.error != 0) continue;
+        EXPECT_TRUE(QFileInfo(g.path).isFile());
+        EXPECT_EQ(got, c.numbers);
+    }
+}
