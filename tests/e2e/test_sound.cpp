@@ -26,7 +26,8 @@ TEST(Sound, StartSoundIsHeardAndTheCallWaitsForIt) {
     NEED_SOUND_SERVER(server);
     Sound *sound = qtServices().sound;
     int rate = 0;
-    const int lengthMs = int(readMonoWav(kChime, &rate).size() * 1000 / std::max(rate, 1));
+    const size_t samples = readMonoWav(kChime, &rate).size();
+    const int lengthMs = int(samples * 1000 / size_t(std::max(rate, 1)));
     ASSERT_GT(lengthMs, 500);
     // A waited play holds the call for the chime and no longer: well under
     // the guard meant for a stuck device. Several in a row, since a play that
