@@ -2,129 +2,24 @@
 
 #include "platform/print_picture.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_sound.h"
+#include "platform/qt_waiting.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QPainter>
-#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
-#include <QSoundEffect>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 #include <QUrl>
-#include <QtMath>
-#include <map>
+#include <QWidget>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcPlatform, "tallyhall.platform", QtWarningMsg)
 
 namespace tallyhall::platform {
 namespace {
-
-// A short two-note chime written once to a temporary file, for sound files
-// that are missing.
-QString builtInChime() {
-    static QTemporaryDir dir;
-    static QString path;
-    if (!path.isEmpty() || !dir.isValid()) return path;
-    const int rate = 22050, samples = rate * 6 / 10;
-    QByteArray pcm;
-    pcm.resize(samples * 2);
-    auto *out = reinterpret_cast<qint16 *>(pcm.data());
-    for (int i = 0; i < samples; ++i) {
-        double t = double(i) / rate;
-        double f = t < 0.25 ? 880.0 : 660.0;
-        double env = qExp(-6.0 * (t < 0.25 ? t : t - 0.25));
-        out[i] = qint16(9000 * env * qSin(2 * M_PI * f * t));
-    }
-    QByteArray wav;
-    auto u32 = [&](quint32 v) { for (int k = 0; k < 4; ++k) wav.append(char((v >> (8 * k)) & 0xFF)); };
-    auto u16 = [&](quint16 v) { wav.append(char(v & 0xFF)); wav.append(char(v >> 8)); };
-    wav.append("RIFF"); u32(36 + pcm.size()); wav.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    wav.append("data"); u32(pcm.size()); wav.append(pcm);
-    QFile f(dir.filePath(QStringLiteral("chime.wav")));
-    if (f.open(QIODevice::WriteOnly) && f.write(wav) == wav.size()) path = f.fileName();
-    return path;
-}
-
-class QtSound final : public Sound {
-public:
-    void play(const QString &path, bool wait) override {
-        if (!hasOutput()) return;   // no audio device: nothing to hear, nothing to wait for
-        QString file = QFileInfo::exists(path) ? path : builtInChime();
-        if (file.isEmpty()) return;
-        QSoundEffect *fx = effect(file);
-        fx->stop();
-        fx->play();
-        if (!wait) return;
-        QEventLoop loop;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(fx, &QSoundEffect::playingChanged, &loop, [&] { if (!fx->isPlaying()) loop.quit(); });
-        QObject::connect(fx, &QSoundEffect::statusChanged, &loop, [&] { if (fx->status() == QSoundEffect::Error) loop.quit(); });
-        guard.start(10000);   // a stuck device never holds the call
-        if (fx->isPlaying() || fx->status() == QSoundEffect::Loading) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-
-private:
-    bool hasOutput() {
-        if (!checked_) {
-            checked_ = true;
-            hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
-        }
-        return hasOutput_;
-    }
-    QSoundEffect *effect(const QString &file) {
-        auto &slot = effects_[file];
-        if (!slot) {
-            // Owned by the application, so they go before the audio system does.
-            slot = new QSoundEffect(qApp);
-            slot->setSource(QUrl::fromLocalFile(file));
-        }
-        return slot;
-    }
-    bool checked_ = false, hasOutput_ = false;
-    std::map<QString, QPointer<QSoundEffect>> effects_;
-};
-
-class ClickEater final : public QObject {
-protected:
-    bool eventFilter(QObject *, QEvent *e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick: return true;
-        default: return false;
-        }
-    }
-};
-
-class QtWaiting final : public Waiting {
-public:
-    void sleepMs(int ms) override {
-        if (ms > 0) QThread::msleep(ulong(ms));
-    }
-    void handlePendingEvents() override { QCoreApplication::processEvents(); }
-    void dropQueuedClicks(QWidget *button) override {
-        if (!button) return;
-        ClickEater eater;
-        button->installEventFilter(&eater);
-        QCoreApplication::processEvents();
-        button->removeEventFilter(&eater);
-    }
-};
 
 class QtPrinter final : public Printer {
 public:

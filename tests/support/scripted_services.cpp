@@ -91,4 +91,12 @@ ScriptedServices::ScriptedServices() {
 
 ScriptedServices::~ScriptedServices() { setServices(Services{}); }
 
+void ScriptedServices::useQtSoundAndWaiting() {
+    Services s = services();
+    const Services real = qtServices();
+    s.sound = real.sound;
+    s.waiting = real.waiting;
+    setServices(s);
+}
+
 }  // namespace tallyhall::testing

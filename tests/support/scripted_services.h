@@ -100,6 +100,9 @@ struct ScriptedServices {
     ScriptedScreens screens;
     ScriptedServices();
     ~ScriptedServices();
+    // The program's own sound and waiting services in place of the scripted
+    // ones, for tests that listen to a real sound server in real time.
+    void useQtSoundAndWaiting();
 };
 
 }  // namespace tallyhall::testing
