@@ -2,6 +2,7 @@
 // full-screen play and the window's own events.
 #include "caller90/caller_window.h"
 
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScopeGuard>
@@ -371,6 +372,9 @@ void Form1::onActivate() {
 }
 
 void Form1::onDeactivate() {
+    // The backdrop behind this window is not somewhere the operator goes;
+    // a platform that activates it anyway is not the operator switching away.
+    if (QWidget *to = QApplication::activeWindow(); to && to == links_.backdrop.ifLoaded()) return;
     const Board90 *board = links_.board.ifLoaded();
     if (!(board && board->showing())) {
         Timer1->setEnabled(false);

@@ -22,7 +22,10 @@ bool onAScreen(const QWidget *w) {
     return false;
 }
 
-bool looking(const QWidget *w) { return w && w->isVisible() && onAScreen(w) && !w->isModal(); }
+bool looking(const QWidget *w) {
+    return w && w->isVisible() && onAScreen(w) && !w->isModal() &&
+           !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);   // a backdrop is behind, not looked at
+}
 
 // The last window the operator was seen using. Between two questions asked in
 // a row nothing is active yet (the window manager has not given the first
