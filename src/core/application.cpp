@@ -53,7 +53,7 @@ template <class F> QWidget *loaded(const FormSlot<F> &slot) { return slot.ifLoad
 Application::Application(const QString &appDir, std::unique_ptr<RandomSource> rng)
     : dir_(appDir), rng_(rng ? std::move(rng) : std::make_unique<SystemRandom>()),
       caller90_(state_, *rng_, dir_.path(QStringLiteral("\\System\\NumStoreFile.txt"))),
-      caller75_(state_, dir_.path(QStringLiteral("\\System\\Num75StoreFile.txt"))) {
+      caller75_(state_, *rng_, dir_.path(QStringLiteral("\\System\\Num75StoreFile.txt"))) {
     wireWindows();
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The pattern picker (Form17) and the window that takes its pick (Form5).
+namespace tallyhall {
+
+class PatternPicker {
+public:
+    virtual ~PatternPicker() = default;
+    virtual void showPicker() = 0;
+    virtual void hidePicker() = 0;
+};
+
+class PatternPickOwner {
+public:
+    virtual ~PatternPickOwner() = default;
+    // Pattern `index` was picked (0 is "Multi Line"): it becomes current on
+    // the caller window, or on the showing flash board as well.
+    virtual void patternPicked(int index) = 0;
+};
+
+}  // namespace tallyhall

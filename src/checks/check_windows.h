@@ -1,0 +1,44 @@
+#pragma once
+// The win-check windows (Form14, Form15) and the caller windows that open
+// them, as each sees the other.
+#include <QString>
+
+#include "boards/board75.h"
+#include "checks/win_rules.h"
+
+namespace tallyhall {
+
+// What the 90-ball caller (Form1) asks of its check window (Form14).
+class TicketCheckWindow {
+public:
+    virtual ~TicketCheckWindow() = default;
+    // Shown, brought to the front, with the stage being played.
+    virtual void openCheck(const QString &stageText) = 0;
+    virtual bool showing() const = 0;
+};
+
+// What the 75-ball caller (Form5) asks of its check window (Form15).
+class CardCheckWindow {
+public:
+    virtual ~CardCheckWindow() = default;
+    // Shown and brought to the front with the current pattern painted on
+    // its card squares (none for "Multi Line").
+    virtual void openCheck(const PatternView &pattern) = 0;
+    virtual bool showing() const = 0;
+};
+
+// What the 75-ball check asks of the 75-ball caller window while it checks.
+class CardCheckOwner {
+public:
+    virtual ~CardCheckOwner() = default;
+    // Makes pattern `index` current on the caller window (patternselect).
+    virtual void selectPattern(int index) = 0;
+    // The pattern the caller's grid shows now (what loadpat paints).
+    virtual PatternView currentPattern() const = 0;
+    // The "Multi Line" animation over the caller's grid, on or off.
+    virtual void showMultiLine(bool shown) = 0;
+    // The board rows declared free (their "FREE" markers show).
+    virtual FreeLetters freeLetters() const = 0;
+};
+
+}  // namespace tallyhall
