@@ -1,101 +1,492 @@
-// Form5: the 75-ball caller window.
+// Form5: the 75-ball caller window: the call, taking a call back, the board
+// clicks, the reset, automatic calling, full-screen play and the window's own
+// events.
 #include "caller75/caller75_window.h"
 
-#include <QMenuBar>
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <cmath>
+#include <utility>
 
-#include "art/artwork.h"
-#include "core/settings_file.h"
+#include "caller90/history_window.h"
+#include "core/call_timing.h"
+#include "core/game_counter.h"
 #include "core/text_format.h"
-#include "platform/builders.h"
+#include "options/backdrop.h"
+#include "options/settings_window.h"
+#include "platform/services.h"
+
+Q_LOGGING_CATEGORY(lcCaller75, "tallyhall.caller75", QtWarningMsg)
 
 namespace tallyhall {
 
 using namespace platform;
 
-Form5::Form5(SharedState &state, const Caller75 &game, Shell &shell, const AppDir &dir)
-    : Form(QStringLiteral("Form5"), nullptr,
-           Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-               Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      s_(state), game_(game), shell_(shell), dir_(dir) {
-    setWindowTitle(QStringLiteral("Tallyhall"));
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
-    QAction *back = addMenu(menuBar, QStringLiteral("UKstyle"), QStringLiteral("90 Ball"));
-    const int menuHeight = menuBar->sizeHint().height();
-    setFixedSize(twipsToPixels(10905), twipsToPixels(6450) + menuHeight);
-    menuBar->setGeometry(0, 0, width(), menuHeight);
+// ---- The call
 
-    auto *body = new QWidget(this);
-    body->setGeometry(0, menuHeight, width(), height() - menuHeight);
-    Label *note = makeLabel(body, QStringLiteral("note"), QRect(20, 20, width() - 40, 60),
-                            QStringLiteral("75-ball calling is not in this version yet. Choose \"90 Ball\" to return "
-                                           "to the 90-ball caller."),
-                            {.points = 12, .bold = true, .fore = rgbHex(0xFFE9A8)});
-    note->setWordWrap(true);
+void Form5::callNumber() { call(std::nullopt); }
+void Form5::callNumber(int preset) { call(preset); }
 
-    Picture2.create(QStringLiteral("Picture2"), 1, 75, [body](int n) {
-        auto *p = new Picture(body);
-        p->setGeometry(3 + 48 * ((n - 1) % 15), 100 + 48 * ((n - 1) / 15), 43, 43);
-        p->setPainter([n](QPainter &pa, const QRectF &r) { art::paintBall(pa, r, n, art::BallColour::Red); });
-        p->hide();
-        return p;
-    });
-    for (std::int16_t n : game_.order().subspan(1))
-        if (n >= 1) Picture2[n]->show();
-    const Colour pattern = colourFromText(s_.patternColour).value_or(0);
-    Picture4.create(QStringLiteral("Picture4"), 1, 24, [body, pattern](int i) {
-        auto *p = new Picture(body);
-        const int square = i < 13 ? i : i + 1;   // the free centre has no square
-        p->setGeometry(560 + 24 * ((square - 1) % 5), 20 + 24 * ((square - 1) / 5), 22, 22);
-        p->setOpaque(true);
-        p->setBackColor(pattern);
-        p->hide();
-        return p;
-    });
-    VScroll1 = new ScrollBar(Qt::Vertical, body, QStringLiteral("VScroll1"));
-    VScroll1->setRange(1500, 10000);
-    VScroll1->setSingleStep(500);
-    VScroll1->setPageStep(500);
-    VScroll1->setValue(1500);
-    VScroll1->setGeometry(700, 8, 17, 80);
-    VScroll1->hide();
-    Text3 = new TextBox(body, QStringLiteral("Text3"));
-    Text3->setReadOnly(true);
-    Text3->setGeometry(650, 10, 44, 20);
-    Text3->hide();
-    connect(VScroll1, &ScrollBar::change, this, [this](int v) {
-        const float seconds = float(v) / 1000.0f;
-        Text3->setText(text::plainSingle(seconds));
-        Text3->move(Text3->x(), int(5 * seconds + 10));
-    });
-    connect(back, &QAction::triggered, this, [this] { shell_.switchTo90(); });
-    setCallSpeedControl(speedControlValue(s_.callSpeed75));
-    if (s_.ballSet == 2) loadBlueBalls();
+void Form5::call(std::optional<int> preset) {
+    if (calling_) return;   // a pause in progress handles events; never nest calls
+    {
+        calling_ = true;
+        auto done = qScopeGuard([this] { calling_ = false; });
+        runCall(preset);
+    }
+    // A reset asked for during the call runs now that the call is on disk.
+    if (std::exchange(resetAfterCall_, false)) resetGame();
+}
 
-    // The dark panel under the menu bar, which keeps the desktop's colours.
-    body->setAutoFillBackground(true);
-    QPalette pal = body->palette();
-    pal.setColor(QPalette::Window, QColor(0x2B, 0x20, 0x1B));
-    body->setPalette(pal);
+void Form5::runCall(std::optional<int> preset) {
+    hideTools();
+    Board75 *board = links_.board.ifLoaded();
+    if (board && game_.count() > 0) board->callEnded(game_.current());   // the last blink ends lit
+    if (soundOn75) services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\start.wav")), true);
+    if (game_.full()) {
+        services().dialogs->message(this, QStringLiteral("Whoa there you've gone a bit too far!"), Buttons::Ok);
+        resetGame();
+        return;
+    }
+
+    const Call75 c = game_.call(preset);
+    refreshHistory();
+    Label1->setText(c.letter);
+    Label3->setText(QString::number(c.count));
+    if ((board = links_.board.ifLoaded())) board->showCall(c, 0);
+    Picture2[c.number]->show();
+    Picture2[c.number]->refresh();
+    if (!game_.lastWriteSaved()) {
+        // The game goes on, but the operator must know a restart would lose it.
+        qCWarning(lcCaller75) << "cannot write the history file" << game_.historyPath();
+        services().dialogs->message(
+            this, QStringLiteral("This call could not be saved to the game's history file:\r\n") + game_.historyPath(),
+            Buttons::Ok);
+    }
+    Start2->setEnabled(false);
+    Label2->setText(QString::number(c.number));
+    Label2->refresh();
+    if (s_.voiceOn75) voicePause(c);
+    if ((board = links_.board.ifLoaded())) board->callEnded(c.number);
+    if (!(board && board->showing())) Command8->setFocus();
+    Start2->setEnabled(true);
+    services().waiting->dropQueuedClicks(Start2);
+}
+
+// The voice starts, and the call holds the next one back for the call speed,
+// handling the window's events meanwhile.
+void Form5::voicePause(const Call75 &c) {
+    const QString folder = s_.voiceMale == 1 ? QStringLiteral("male") : QStringLiteral("Female");
+    const QString file = QString(c.letter.toLower()) + QString::number(c.number) + QStringLiteral(".wav");
+    services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\%1\\%2").arg(folder, file)), false);
+    const Board75 *board = links_.board.ifLoaded();
+    if (!spokenCallPauses(board && board->showing(), Timer1->enabled())) return;
+    const int slice = pauseSliceMs(callDelayMs75);
+    for (int i = 0; i < kPauseSlices; ++i) {
+        services().waiting->handlePendingEvents();
+        services().waiting->sleepMs(slice);
+    }
+}
+
+void Form5::refreshHistory() {
+    if (auto *h = links_.history.ifLoaded()) h->fillRows(game_.count(), game_.order());
+}
+
+// A click on a lit ball takes it back, if it is the latest call and the
+// board takes clicks.
+void Form5::takeBack(int n) {
+    if (!boardActive75 || calling_ || !game_.canTakeBack(n)) return;
+    const TakenBack t = game_.takeBack();
+    Picture2[n]->hide();
+    Label3->setText(QString::number(t.count));
+    Label2->setText(QString::number(t.shown));
+    if (t.shown > 0) Label1->setText(Caller75::letterOf(t.shown));
+    if (auto *b = links_.board.ifLoaded()) b->showTakeBack(t);
+    if (auto *h = links_.history.ifLoaded()) {
+        h->fillRows(t.count, game_.order());
+        h->hideRow(t.count + 1);
+    }
+    if (!game_.lastWriteSaved())
+        services().dialogs->message(
+            this, QStringLiteral("The game's history file could not be rewritten:\r\n") + game_.historyPath(),
+            Buttons::Ok);
+}
+
+// A click on the board: a number calls it; the strip at the right declares a
+// letter row free and calls what is left of it.
+void Form5::boardClicked() {
+    if (!boardActive75) return;
+    const double x = boardMouseX, y = boardMouseY;
+    if (x <= 675 && y <= 225) {
+        const int n = 15 * int(std::floor(y / 45.1)) + int(std::floor(x / 45.1)) + 1;
+        if (n >= 1 && n <= Caller75::kNumbers && !game_.isCalled(n)) callNumber(n);
+        return;
+    }
+    if (x <= 676) return;
+    struct Band {
+        double from, to;
+    };
+    static constexpr Band kBands[5] = {{1, 45}, {47, 89}, {91, 136}, {138, 182}, {183, 228}};
+    for (int row = 0; row < 5; ++row)
+        if (y > kBands[row].from && y < kBands[row].to) return callRow(row);
+}
+
+void Form5::callRow(int row) {
+    Label *free[] = {Label10, Label11, Label12, Label13, Label14};
+    free[row]->show();
+    const int before = game_.count();
+    for (int n = 15 * row + 1; n <= 15 * row + 15; ++n) {
+        if (!Picture2[n]->isHidden()) continue;
+        callNumber(n);
+        // A reset meanwhile ends the row: its numbers belong to the old game.
+        if (game_.count() <= before) return;
+    }
+}
+
+// The whole game as it stands: balls, letter, number, count.
+void Form5::showGame() {
+    for (int n = 1; n <= Caller75::kNumbers; ++n) Picture2[n]->setVisible(game_.isCalled(n));
+    const int shown = game_.shownNumber();
+    if (shown > 0) Label1->setText(Caller75::letterOf(shown));
+    Label2->setText(QString::number(shown));
+    Label3->setText(QString::number(game_.count()));
+    refreshHistory();
+}
+
+// ---- The reset
+
+void Form5::reset() {
+    // Never inside a call's pause; but never lost: it runs when the call ends.
+    if (calling_) {
+        resetAfterCall_ = true;
+        stopAutoCalling();
+        showAuto(false);
+        return;
+    }
+    resetGame();
+}
+
+void Form5::resetGame() {
+    hideTools();
+    Timer1->setEnabled(false);
+    showAuto(false);
+    if (!s_.sessionRunning) s_.resetAsked75 = false;
+    Board75 *board = links_.board.ifLoaded();
+    if (board) board->showModeLine(s_.fullScreenOn);
+    s_.winFound = false;
+    if (board) board->stopBlink();
+
+    bool counterYes = false;
+    if (s_.gameCounterVisible == 1) askGameCounter(&counterYes);
+    bool clear;
+    if (game_.full()) {
+        clear = true;
+    } else if (!s_.resetAsked75) {
+        // Asked once; while a session runs it stays asked (its rows decide).
+        s_.resetAsked75 = true;
+        clear = services().dialogs->message(this, QStringLiteral("Reset 75 Ball! Are you sure?"), Buttons::YesNo) ==
+                Answer::Yes;
+    } else {
+        clear = s_.gameCounterVisible != 1 || counterYes;
+    }
+    if (clear) {
+        for (Label *l : {Label10, Label11, Label12, Label13, Label14}) l->hide();
+        clearGame();
+    }
+}
+
+void Form5::askGameCounter(bool *answeredYes) {
+    *answeredYes = services().dialogs->message(this, QStringLiteral("Increase game counter?"), Buttons::YesNo) ==
+                   Answer::Yes;
+    if (!*answeredYes) return;
+    increaseGameCounter(s_);
+    if (Form16 *w = links_.settings.ifLoaded()) w->showGameCounter();
+    if (Form10 *b = links_.backdrop.ifLoaded()) b->showCounter();
+    if (Board75 *b = links_.board.ifLoaded()) b->showGameCounter();
+}
+
+// The calls cleared from every window and from the disk.
+void Form5::clearGame() {
+    if (auto *h = links_.history.ifLoaded()) {
+        h->clearRows(game_.count());
+        h->scrollToTop();
+    }
+    if (!game_.clear())
+        services().dialogs->message(
+            this, QStringLiteral("The game's history file could not be emptied:\r\n") + game_.historyPath(), Buttons::Ok);
+    for (Picture *p : Picture2) p->hide();
+    for (Label *l : {Label3, Label1, Label2}) l->setText(QStringLiteral("0"));
+    if (auto *b = links_.board.ifLoaded()) b->clearGame();
+}
+
+void Form5::shortreset() {
+    s_.winFound = false;
+    clearGame();
+}
+
+// ---- Automatic calling and the speed
+
+bool Form5::autoCalling() const { return Timer1->enabled(); }
+void Form5::startAutoCalling() { Timer1->setEnabled(true); }
+void Form5::stopAutoCalling() { Timer1->setEnabled(false); }
+
+void Form5::timer1Tick() {
+    services().waiting->handlePendingEvents();
+    Board75 *board = links_.board.ifLoaded();
+    if (board && board->showing()) board->hidePausedAndKeyLine();
+    callNumber();
+    Timer1->setInterval(autoCallInterval(s_.voiceOn75, callDelayMs75));
+    if (game_.count() > 0)
+        if ((board = links_.board.ifLoaded())) board->hideKeyLine();
 }
 
 void Form5::setCallSpeedControl(int ms) {
     if (VScroll1->value() == ms)
-        Q_EMIT VScroll1->change(ms);
+        speedChanged(ms);
     else
         VScroll1->setValue(ms);
 }
 
 float Form5::callSpeedSeconds() const { return Text3->text().toFloat(); }
 
-// The same files the 90-ball window read at start-up, so they are there.
-void Form5::loadBlueBalls() {
-    for (int n = 1; n <= Caller75::kNumbers; ++n)
-        Picture2[n]->loadImage(dir_.path(QStringLiteral("\\System\\Ball Set\\Blue set\\%1.bmp").arg(n)));
+void Form5::speedChanged(int v) {
+    const float seconds = float(v) / 1000.0f;
+    Text3->setText(text::plainSingle(seconds));
+    Text3->move(Text3->x(), int(4 * seconds + 11));
+    callDelayMs75 = int(std::lround(double(seconds) * 1000.0));
+    if (Timer1->interval() != 1) Timer1->setInterval(callDelayMs75);
+}
+
+void Form5::toggleSpeedControl() {
+    List1->hide();
+    const bool show = VScroll1->isHidden();
+    VScroll1->setVisible(show);
+    Text3->setVisible(show);
+    if (show) Text3->setText(text::plainSingle(float(VScroll1->value()) / 1000.0f));
+}
+
+void Form5::showAuto(bool running) {
+    Command6->setVisible(!running);
+    Command7->setVisible(running);
+}
+
+void Form5::hideTools() {
+    List1->hide();
+    VScroll1->hide();
+    Text3->hide();
+}
+
+void Form5::hidePopups() { List1->hide(); }
+
+// ---- The win check
+
+void Form5::checkCall() { Command8->click(); }
+
+void Form5::startCheck() {
+    if (Label5->text() == QLatin1String("0")) return;   // a cleared grid holds no pattern yet
+    s_.winConfirmed = 0;
+    Timer1->setEnabled(false);
+    if (CardCheckWindow *check = links_.check.get()) check->openCheck(currentPattern());
+}
+
+// ---- Full-screen play
+
+void Form5::moveForm75() {
+    const int boardHeight = pixelsToTwips(s_.screenHeightPx);
+    if (twipsTop() < boardHeight) s_.callerTop75 = std::int16_t(std::clamp(twipsTop(), -32768, 32767));
+    setTopTwips(boardHeight + 100);
+}
+
+void Form5::fullScreenPlay() {
+    if (s_.flashBoardToSecondScreen == 0) moveForm75();
+    showAuto(true);
+    services().waiting->handlePendingEvents();
+    if (Board75 *board = links_.board.get()) board->openAutomatic(currentPattern());
+    Timer1->setEnabled(true);
+}
+
+void Form5::openFullScreen() {
+    if (s_.flashBoardToSecondScreen == 0) moveForm75();
+    s_.fullScreenOn = true;
+    if (Board75 *board = links_.board.get()) board->openManual(currentPattern());
+}
+
+void Form5::boardClosed() {
+    show();
+    shell_.hide90Windows();
+    Timer1->setEnabled(false);
+    if (auto *b = dynamic_cast<QWidget *>(links_.board.ifLoaded())) b->hide();
+    Command8->setFocus();
+    setTopTwips(s_.callerTop75);
+    s_.fullScreenOn = false;
+    s_.resetAsked75 = false;
+    if (s_.flashBoardToSecondScreen == 0) showAuto(false);
+    activateWindow();
+}
+
+void Form5::openPatternPicker() {
+    s_.patternStepNext = s_.patternStepBack = 0;
+    Timer1->setEnabled(false);
+    if (PatternPicker *picker = links_.picker.get()) picker->showPicker();
+}
+
+// ---- The option list, the menus and switching games
+
+void Form5::listClicked(int index, const QString &text) {
+    if (text == QLatin1String("Full Screen")) {
+        openFullScreen();
+    } else if (text == QLatin1String("Settings")) {
+        links_.settings->showAt(frameGeometry().topLeft());
+    } else if (text == QLatin1String("Start as 90 ball")) {
+        s_.startAs75 = 0;
+    } else if (text == QLatin1String("Show History")) {
+        showHistory();
+    } else if (text == QLatin1String("Voice on") || text == QLatin1String("Voice off")) {
+        s_.voiceOn75 = text == QLatin1String("Voice on");
+        List1->setItemText(index, s_.voiceOn75 ? QStringLiteral("Voice off") : QStringLiteral("Voice on"));
+    } else if (text == QLatin1String("Sound on") || text == QLatin1String("Sound off")) {
+        soundOn75 = text == QLatin1String("Sound on");
+        List1->setItemText(index, soundOn75 ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
+    } else if (text == QLatin1String("Exit")) {
+        shell_.saveSettings();
+        close();
+        return;
+    }
+    hideTools();
+}
+
+void Form5::comeForward() {
+    show();
+    activateWindow();
+}
+
+void Form5::showHistory() {
+    HistoryWindow *w = links_.history.get();
+    if (w->Check1->value() == 0) {
+        w->stopFollowing();
+    } else {
+        // Docked: closed and built again from its design, beside this window.
+        links_.history.release();
+        w = links_.history.get();
+    }
+    w->fillRows(game_.count(), game_.order());
+    w->show();
+}
+
+// ---- Keys and window events
+
+void Form5::keyReleased(int code) {
+    switch (code) {
+    case 65: Command6->click(); break;   // A
+    case 70: Command2->click(); break;   // F
+    case 72: showHistory(); break;       // H
+    case 82: reset(); break;             // R
+    default: break;                      // D and S open windows still to come
+    }
+}
+
+void Form5::onActivate() {
+    if (Form10 *b = links_.backdrop.ifLoaded()) b->setBackColour(colourFromText(s_.backdropColour).value_or(0));
+    s_.cardFooterText = QStringLiteral("Your Text Here");
+    Timer2->setEnabled(true);
+}
+
+void Form5::onDeactivate() {
+    if (QWidget *to = QApplication::activeWindow(); to && to == links_.backdrop.ifLoaded()) return;
+    if (isMinimised()) shell_.closeToolsOnMinimise();
+    const Board75 *board = links_.board.ifLoaded();
+    if (!(board && board->showing())) {
+        Timer1->setEnabled(false);
+        showAuto(false);
+    }
+}
+
+void Form5::onResized() {
+    if (!isVisible() || shell_.ended() || isMinimised()) return;
+    if (painted_ && s_.backdropActive == 1) links_.backdrop->showBehind();
+}
+
+void Form5::showEvent(QShowEvent *e) {
+    Form::showEvent(e);
+    onResized();
 }
 
 void Form5::onUnload() {
     if (!shell_.ended()) shell_.shutdown();
+}
+
+void Form5::mousePressEvent(QMouseEvent *e) {
+    hideTools();
+    Form::mousePressEvent(e);
+}
+
+bool Form5::eventFilter(QObject *o, QEvent *e) {
+    if (o == Picture1 && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)) {
+        const QPointF at = static_cast<QMouseEvent *>(e)->position();
+        boardMouseX = at.x();
+        boardMouseY = at.y();
+    }
+    return Form::eventFilter(o, e);
+}
+
+// ---- Handlers
+
+void Form5::connectHandlers() {
+    connect(Picture1, &Picture::clicked, this, [this] { boardClicked(); });
+    for (int n = 1; n <= Caller75::kNumbers; ++n)
+        connect(Picture2[n], &Picture::clicked, this, [this, n] { takeBack(n); });
+    connect(Start2, &QPushButton::clicked, this, [this] { callNumber(); });
+    connect(Reset, &QPushButton::clicked, this, [this] { reset(); });
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        Timer1->setEnabled(true);
+        showAuto(true);
+        Command8->setFocus();
+    });
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        Timer1->setEnabled(false);
+        showAuto(false);
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] { fullScreenPlay(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { startCheck(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { hideTools(); });   // the card pages come with printing
+    connect(Check1, &CheckBox::clickEvent, this, [this] {
+        s_.printShowPattern = Check1->value() == 1;
+        if (s_.printShowPattern) Command8->setFocus();
+    });
+    connect(Check2, &CheckBox::clickEvent, this, [this] {
+        s_.printInkSaver = Check2->value() == 1;
+        if (s_.printInkSaver) Command8->setFocus();
+    });
+    connect(List1, &ListBox::clickEvent, this, &Form5::listClicked);
+    connect(List1, &ListBox::focusLost, this, [this] { List1->hide(); });
+    connect(VScroll1, &ScrollBar::change, this, &Form5::speedChanged);
+    connect(Timer1, &Timer::tick, this, &Form5::timer1Tick);
+    connect(Timer2, &Timer::tick, this, &Form5::timer2Tick);
+}
+
+void Form5::connectMenus() {
+    connect(options, &QAction::triggered, this, [this] {
+        List1->setVisible(List1->isHidden());
+        if (List1->isVisible()) List1->setFocus();
+    });
+    // Windows still to come: each menu at least closes the option list.
+    for (QAction *a : {Smanager, dotMatrix}) connect(a, &QAction::triggered, this, [this] { List1->hide(); });
+    connect(ncounter, &QAction::triggered, this, [this] { hideTools(); });
+    connect(UKstyle, &QAction::triggered, this, [this] {
+        List1->hide();
+        shell_.switchTo90();
+    });
+    connect(ctimer, &QAction::triggered, this, [this] { toggleSpeedControl(); });
+    connect(boardact, &QAction::triggered, this, [this] {
+        boardActive75 = !boardActive75;
+        Picture6->setVisible(boardActive75);
+    });
+    connect(help, &QAction::triggered, this, [this] {
+        List1->hide();
+        shell_.showHelp();
+    });
 }
 
 }  // namespace tallyhall

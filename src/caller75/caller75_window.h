@@ -1,44 +1,190 @@
 #pragma once
-// Form5: the 75-ball caller window. So far it carries what start-up and the
-// settings file need: its speed control, ball pictures and pattern squares.
+// Form5: the 75-ball caller window.
+#include <QImage>
+#include <array>
+
+#include "boards/board75.h"
 #include "caller75/caller75.h"
+#include "caller75/pattern_picker.h"
 #include "caller90/history_view.h"
+#include "checks/check_windows.h"
 #include "core/app_dir.h"
 #include "core/shell.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 class QMenuBar;
+class QAction;
 
 namespace tallyhall {
 
-class Form5 : public platform::Form, public HistoryOwner {
+class HistoryWindow;
+class Form10;
+class Form16;
+
+// The windows Form5 talks to, each built when first touched.
+struct Form5Links {
+    platform::WindowLink<Board75> board;
+    platform::WindowLink<HistoryWindow> history;
+    platform::WindowLink<Form10> backdrop;
+    platform::WindowLink<Form16> settings;
+    platform::WindowLink<PatternPicker> picker;
+    platform::WindowLink<CardCheckWindow> check;
+};
+
+class Form5 : public platform::Form,
+              public BoardOwner75,
+              public HistoryOwner,
+              public PatternPickOwner,
+              public CardCheckOwner {
     Q_OBJECT
 public:
-    Form5(SharedState &state, const Caller75 &game, Shell &shell, const AppDir &dir);
+    Form5(SharedState &state, Caller75 &game, Shell &shell, Form5Links links, const AppDir &dir);
+    ~Form5() override;
+
+    // The call: draws (or takes the number a board click chose), shows,
+    // records and (with the voice) speaks it. Ignored while a call runs.
+    void callNumber() override;
+    void callNumber(int preset);
+    // The reset with its questions; asked for during a call, it runs as soon
+    // as the call has finished.
+    void reset() override;
+    // The silent clear of a confirmed win in a session game.
+    void shortreset();
     void setCallSpeedControl(int ms);
     // The call speed in the seconds box, as the settings file saves it.
     float callSpeedSeconds() const;
+    // The show step of the history window, then shows it.
+    void showHistory();
+    // Applies patternIndex to the grid and its name, stepping first when an
+    // arrow asked for it.
+    void patternselect();
+    // Moves the operator's windows off the flash board's screen.
+    void moveForm75();
+    // Switched to from the 90-ball window.
+    void comeForward();
+    // The animation frame and the remembered top (a tick of Timer2).
+    void timer2Tick();
 
+    // BoardOwner75
+    bool autoCalling() const override;
+    void startAutoCalling() override;
+    void stopAutoCalling() override;
+    void checkCall() override;
+    void boardClosed() override;
+    void openPatternPicker() override;
     // HistoryOwner
     QWidget *ownerWindow() override { return this; }
-    void hidePopups() override {}
+    void hidePopups() override;
+    // PatternPickOwner
+    void patternPicked(int index) override;
+    // CardCheckOwner
+    void selectPattern(int index) override;
+    PatternView currentPattern() const override;
+    void showMultiLine(bool shown) override;
+    FreeLetters freeLetters() const override;
 
+    // Controls, by their names.
+    platform::Picture *Picture1;                          // the board
     platform::ControlArray<platform::Picture> Picture2;   // lit balls 1..75
-    platform::ControlArray<platform::Picture> Picture4;   // pattern squares 1..24
+    platform::Label *Label10, *Label11, *Label12, *Label13, *Label14;   // "FREE" markers B..O
+    platform::Label *Label1, *Label2;   // letter and number of the latest call
+    platform::Label *Label3, *Label4;   // the count and its caption
+    platform::Button *Start2, *Reset;
+    platform::Button *Command6, *Command7;   // automatic calling on / off
+    platform::Button *Command2;              // full screen with automatic calling
+    platform::Button *Command8;              // the win check
+    platform::Button *Command1;              // card pages
+    platform::Frame *Frame1;                 // "Card Print Options"
+    platform::CheckBox *Check1, *Check2;     // "Show Pattern", "Ink Saver"
+    platform::Picture *Picture6;             // the board takes clicks
     platform::ScrollBar *VScroll1;
     platform::TextBox *Text3;
+    platform::Timer *Timer1, *Timer2;
+    platform::ListBox *List1;
+    platform::Picture *Picture7;             // scratch holder, off the visible area
+    // The pattern grid.
+    platform::ControlArray<platform::Picture> Picture4;   // squares 1..24
+    platform::Picture *Picture5;             // the centre: the colour swatch
+    platform::Label *Label5;                 // the pattern's name
+    platform::Picture *Picture8;             // the "Multi Line" animation
+    platform::Button *Command5, *Command4;    // next and preceding pattern
+    platform::Button *Command3;              // clear the grid
+    platform::Button *Command9;              // the picker
     QMenuBar *menuBar;
+    QAction *options, *Smanager, *UKstyle, *ncounter, *ctimer, *dotMatrix, *boardact, *help;
+
+    bool boardActive75 = false;
+    double boardMouseX = 0, boardMouseY = 0;
+    bool soundOn75 = false;
+    int callDelayMs75 = 4000;
+    int multiLineFrame = 0;
 
 protected:
+    void keyReleased(int code) override;
+    void onActivate() override;
+    void onDeactivate() override;
+    void onResized() override;
+    void showEvent(QShowEvent *e) override;
     void onUnload() override;
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void loadBlueBalls();
+    // Build steps (caller75_window_build.cpp).
+    void buildMenus();
+    void buildBoard();
+    void buildDisplays();
+    void buildButtons();
+    void buildPatternGrid();
+    void buildTools();
+    void connectHandlers();
+    void connectPatternHandlers();
+    void connectMenus();
+
+    // The game (caller75_window.cpp).
+    void call(std::optional<int> preset);
+    void runCall(std::optional<int> preset);
+    void voicePause(const Call75 &call);
+    void takeBack(int n);
+    void boardClicked();
+    void callRow(int row);
+    void showGame();
+    void resetGame();
+    bool askReset();
+    void askGameCounter(bool *answeredYes);
+    void clearGame();
+    void refreshHistory();
+    void hideTools();
+    void showAuto(bool running);
+    void timer1Tick();
+    void listClicked(int index, const QString &text);
+    void speedChanged(int v);
+    void toggleSpeedControl();
+    void fullScreenPlay();
+    void openFullScreen();
+    void startCheck();
+
+    // The pattern grid (caller75_patterns.cpp).
+    void stepPattern(bool next);
+    void clearGrid();
+    void squareClicked(int k);
+    void chooseColour();
+    bool marked(int k) const;
+    const QImage &multiLineImage(int frame);
+
     SharedState &s_;
-    const Caller75 &game_;
+    Caller75 &game_;
     Shell &shell_;
+    Form5Links links_;
     const AppDir &dir_;
+    bool calling_ = false;
+    bool resetAfterCall_ = false;
+    bool painted_ = false;
+    QWidget *body_ = nullptr;
+    QPixmap background_;
+    std::array<QImage, 6> multiFrames_;   // the animation's frames 1..5, read once
 };
 
 }  // namespace tallyhall

@@ -13,6 +13,8 @@ public:
     // Rows 1..count get their captions from `order` (1-based) and show.
     virtual void fillRows(int count, std::span<const std::int16_t> order) = 0;
     virtual void clearRows(int count) = 0;
+    // Row i goes (a call taken back leaves one row fewer).
+    virtual void hideRow(int i) = 0;
     // The list back at its top, as a reset leaves it.
     virtual void scrollToTop() = 0;
     virtual bool docked() const = 0;

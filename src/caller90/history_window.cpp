@@ -89,6 +89,12 @@ void HistoryWindow::clearRows(int count) {
     }
 }
 
+void HistoryWindow::hideRow(int i) {
+    if (i < 1 || i > design_.rows) return;
+    Label1[i]->setText(QStringLiteral(" "));
+    Label1[i]->hide();
+}
+
 void HistoryWindow::dock() { place(design_.followGapTwips); }
 
 void HistoryWindow::place(int gapTwips) {

@@ -25,6 +25,7 @@ public:
     // HistoryView
     void fillRows(int count, std::span<const std::int16_t> order) override;
     void clearRows(int count) override;
+    void hideRow(int i) override;
     void scrollToTop() override { VScroll1->setValue(1); }
     bool docked() const override { return following_; }
     void stopFollowing() override { following_ = false; }

@@ -74,7 +74,13 @@ void Application::wireWindows() {
     w2_.setFactory([] { return new Form2(); });
     w3_.setFactory([this] { return new Form3(state_, caller90_, WindowLink<BoardOwner90>(w1_)); });
     w4_.setFactory([this] { return new Form4(path(QStringLiteral("\\Docs\\HelpV2.htm"))); });
-    w5_.setFactory([this] { return new Form5(state_, caller75_, *this, dir_); });
+    w5_.setFactory([this] {
+        return new Form5(state_, caller75_, *this,
+                         Form5Links{WindowLink<Board75>(), WindowLink<HistoryWindow>(w9_), WindowLink<Form10>(w10_),
+                                    WindowLink<Form16>(w16_), WindowLink<PatternPicker>(),
+                                    WindowLink<CardCheckWindow>()},
+                         dir_);
+    });
     w6_.setFactory([this] { return new Form6(state_); });
     w8_.setFactory([this] {
         auto *w = new Form8(*form1());
@@ -84,6 +90,7 @@ void Application::wireWindows() {
     });
     w9_.setFactory([this] {
         auto *w = new Form9(*form5());
+        connect(w, &HistoryWindow::showStepRequested, this, [this] { form5()->showHistory(); });
         connect(w, &HistoryWindow::closed, this, [this] { w9_.release(); });
         return w;
     });
@@ -320,8 +327,7 @@ void Application::switchTo75() {
     if (state_.sessionRunning) return;
     cleanup();
     form1()->leaveFor75();
-    f5->show();
-    f5->activateWindow();
+    f5->comeForward();
 }
 
 void Application::switchTo90() {
@@ -333,8 +339,14 @@ void Application::switchTo90() {
 }
 
 void Application::hide75Windows() {
-    for (QWidget *w : {loaded(w5_), loaded(w6_)})
+    for (QWidget *w : {loaded(w5_), loaded(w6_), loaded(w9_)})
         if (w) w->hide();
+}
+
+void Application::hide90Windows() {
+    for (QWidget *w : {loaded(w1_), loaded(w3_), loaded(w8_)})
+        if (w) w->hide();
+    if (Form1 *f1 = w1_.ifLoaded()) f1->setTopTwips(state_.callerTop90);
 }
 
 void Application::showHelp() {

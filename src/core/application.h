@@ -91,6 +91,7 @@ public:
     void switchTo90() override;
     void switchTo75() override;
     void hide75Windows() override;
+    void hide90Windows() override;
     void showHelp() override;
 
 Q_SIGNALS:

@@ -17,8 +17,9 @@ public:
     // Switches which caller window the operator sees.
     virtual void switchTo90() = 0;
     virtual void switchTo75() = 0;
-    // The 75-ball caller and its board go out of sight.
+    // One game's windows (caller, board, history) go out of sight.
     virtual void hide75Windows() = 0;
+    virtual void hide90Windows() = 0;
     virtual void showHelp() = 0;
 };
 

@@ -103,8 +103,9 @@ public:
     explicit WindowLink(FormSlot<F> &slot)
         : get_([&slot]() -> I * { return slot.get(); }), peek_([&slot]() -> I * { return slot.ifLoaded(); }),
           unload_([&slot] { slot.unload(); }), release_([&slot] { slot.release(); }) {}
-    I *get() const { return get_(); }
-    I *operator->() const { return get_(); }
+    // Nothing when the link leads nowhere (a window not in this build).
+    I *get() const { return get_ ? get_() : nullptr; }
+    I *operator->() const { return get(); }
     I *ifLoaded() const { return peek_ ? peek_() : nullptr; }
     bool loaded() const { return ifLoaded() != nullptr; }
     void unload() const { if (unload_) unload_(); }

@@ -1,0 +1,170 @@
+// Form5: the pattern grid: stepping through the patterns, drawing one by
+// hand, its colour, the "Multi Line" animation, and the picks of the picker.
+#include <QPainter>
+
+#include "art/artwork.h"
+#include "caller75/caller75_window.h"
+#include "platform/services.h"
+
+namespace tallyhall {
+
+using namespace platform;
+
+namespace {
+constexpr Colour kBlank = kSysWindowBackground;   // a square outside the pattern
+}
+
+void Form5::connectPatternHandlers() {
+    for (int k = 1; k <= kPatternMarks; ++k)
+        connect(Picture4[k], &Picture::clicked, this, [this, k] { squareClicked(k); });
+    connect(Picture5, &Picture::clicked, this, [this] { chooseColour(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { stepPattern(true); });
+    connect(Command4, &QPushButton::clicked, this, [this] { stepPattern(false); });
+    connect(Command3, &QPushButton::clicked, this, [this] { clearGrid(); });
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        if (PatternPicker *picker = links_.picker.get()) picker->showPicker();
+        s_.patternPickForCaller = true;
+    });
+    Picture5->setBackColor(colourFromText(s_.patternColour).value_or(0));
+}
+
+bool Form5::marked(int k) const { return Picture4[k]->backColor() != kBlank; }
+
+void Form5::patternselect() {
+    if (!s_.sessionRunning && !s_.patternPickForCaller) {
+        s_.patternIndex = std::int16_t(steppedPatternIndex(s_.patternIndex, s_.patternStepNext, s_.patternStepBack,
+                                                            s_.sessionRunning, s_.patternPickForCaller));
+        if (s_.patternIndex == kMultiLinePattern) {
+            Timer2->setEnabled(true);
+            Picture8->show();
+        }
+    }
+    const ParsedPattern pattern = parsePatternEntry(s_.patternTable[size_t(s_.patternIndex)]);
+    const Colour colour = colourFromText(s_.patternColour).value_or(0);
+    for (int k = 1; k <= kPatternMarks; ++k) Picture4[k]->setBackColor(pattern.marks[size_t(k - 1)] ? colour : kBlank);
+    Picture8->setVisible(s_.patternIndex == kMultiLinePattern);
+    Label5->setText(pattern.name);
+}
+
+// The arrows: the upper one steps on to the next pattern, the lower one back.
+void Form5::stepPattern(bool next) {
+    hideTools();
+    s_.patternStepNext = std::int16_t(next ? 2 : 1);
+    s_.patternStepBack = std::int16_t(next ? 1 : 2);
+    patternselect();
+    Command8->setFocus();
+    if (s_.patternIndex != kMultiLinePattern) {
+        Timer2->setEnabled(false);
+        Picture8->hide();
+    }
+}
+
+// An empty grid for a pattern of the operator's own.
+void Form5::clearGrid() {
+    Label5->setText(QStringLiteral("0"));
+    hideTools();
+    for (Picture *p : Picture4) p->setBackColor(kBlank);
+    Command8->setFocus();
+    Timer2->setEnabled(false);
+    Picture8->hide();
+}
+
+void Form5::squareClicked(int k) {
+    Label5->setText(QStringLiteral("Custom"));
+    const Colour colour = colourFromText(s_.patternColour).value_or(0);
+    Picture *square = Picture4[k];
+    if (square->backColor() == kBlank)
+        square->setBackColor(colour);
+    else if (square->backColor() == colour)
+        square->setBackColor(kBlank);
+}
+
+void Form5::chooseColour() {
+    const Colour old = colourFromText(s_.patternColour).value_or(0);
+    const std::optional<QColor> chosen = services().dialogs->colour(this, toQColor(old));
+    if (chosen) {
+        const Colour c = rgb(chosen->red(), chosen->green(), chosen->blue());
+        s_.patternColour = QString::number(c);
+        for (Picture *p : Picture4)
+            if (p->backColor() != kBlank) p->setBackColor(c);
+        Picture5->setBackColor(c);
+    }
+    Command8->setFocus();
+}
+
+PatternView Form5::currentPattern() const {
+    PatternView v;
+    for (int k = 1; k <= kPatternMarks; ++k) v.marks[size_t(k - 1)] = marked(k);
+    v.multiLine = !Picture8->isHidden();
+    return v;
+}
+
+void Form5::selectPattern(int index) {
+    s_.patternIndex = std::int16_t(index);
+    patternselect();
+}
+
+void Form5::showMultiLine(bool shown) { Picture8->setVisible(shown); }
+
+FreeLetters Form5::freeLetters() const {
+    return {!Label10->isHidden(), !Label11->isHidden(), !Label12->isHidden(), !Label13->isHidden(),
+            !Label14->isHidden()};
+}
+
+void Form5::patternPicked(int index) {
+    Board75 *board = links_.board.ifLoaded();
+    if (board && board->showing()) {
+        // Picked while the players watch: the pattern changes on the spot.
+        selectPattern(index);
+        board->showPattern(currentPattern());
+        s_.patternPickForCaller = false;
+        return;
+    }
+    show();
+    shell_.hide90Windows();
+    s_.patternStepNext = 0;
+    s_.patternIndex = std::int16_t(index);
+    s_.patternStepBack = 0;
+    if (index == kMultiLinePattern) {
+        Picture8->show();
+        Timer2->setEnabled(true);
+        clearGrid();
+        s_.patternStepNext = s_.patternStepBack = 0;
+    } else {
+        Picture8->hide();
+        Timer2->setEnabled(false);
+    }
+    if (s_.patternPickForSession) s_.patternPickForCaller = s_.patternPickForSession = false;
+    patternselect();
+    // A pick made for a session row goes back to that row with the sessions.
+    s_.patternPickForCaller = false;
+}
+
+// One frame of the animation a second, and the window's place on the
+// primary screen remembered.
+void Form5::timer2Tick() {
+    ++multiLineFrame;
+    if (multiLineFrame >= 1 && multiLineFrame <= 5) {
+        const QImage &frame = multiLineImage(multiLineFrame);
+        Picture8->setImage(frame);
+        if (auto *b = links_.board.ifLoaded()) b->showMultiLineFrame(frame);
+    }
+    if (multiLineFrame >= 5) multiLineFrame = 0;
+    if (isVisible() && !isMinimised() && twipsTop() < pixelsToTwips(s_.screenHeightPx))
+        s_.callerTop75 = std::int16_t(std::clamp(twipsTop(), -32768, 32767));
+}
+
+// Each frame is read from its file once; a missing or unreadable file is
+// drawn from the program's own artwork instead, so the game goes on.
+const QImage &Form5::multiLineImage(int frame) {
+    QImage &img = multiFrames_[size_t(frame)];
+    if (img.isNull() && !img.load(dir_.path(QStringLiteral("\\System\\Multi\\%1.bmp").arg(frame)))) {
+        img = QImage(150, 150, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        art::paintMultiLineFrame(p, QRectF(img.rect()), frame);
+    }
+    return img;
+}
+
+}  // namespace tallyhall

@@ -1,0 +1,249 @@
+// The 75-ball caller window, driven as the operator drives it.
+#include <QMenuBar>
+#include <QTest>
+
+#include "art/boards.h"
+#include "support/test_app.h"
+
+using namespace tallyhall;
+using namespace tallyhall::testing;
+using platform::Answer;
+
+namespace {
+
+class Caller75WindowTest : public StartedAppTest {
+protected:
+    void SetUp() override {
+        StartedAppTest::SetUp();
+        menu1("sevenTfive")->trigger();   // "75 Ball" on the 90-ball window
+        ASSERT_TRUE(f5()->isVisible());
+    }
+    Form5 *f5() { return app->form5(); }
+    Form9 *f9() { return app->form9(); }
+    QAction *menu1(const char *name) { return f1()->menuBar->findChild<QAction *>(name); }
+    QAction *menu5(const char *name) { return f5()->menuBar->findChild<QAction *>(name); }
+    void willDraw75(const std::vector<int> &n) { rng->push(FixedRandom::drawing(n, 75)); }
+    void call75(const std::vector<int> &n) {
+        willDraw75(n);
+        for (size_t i = 0; i < n.size(); ++i) f5()->Start2->click();
+    }
+    // Where number n, or row `row` of the "FREE" strip, is on the board.
+    QPoint numberOnBoard(int n) const { return QPoint(45 * ((n - 1) % 15) + 22, 45 * ((n - 1) / 15) + 22); }
+    void clickBoard(QPoint at) { QTest::mouseClick(f5()->Picture1, Qt::LeftButton, {}, at); }
+    void boardActive() {
+        if (!f5()->boardActive75) menu5("boardact")->trigger();
+    }
+    QString history() const { return QString::fromLatin1(read("System/Num75StoreFile.txt")); }
+};
+
+}  // namespace
+
+TEST_F(Caller75WindowTest, ACallShowsItsLetterAndNumberEverywhereAndIsOnDisk) {
+    typeKey(f5(), Qt::Key_H);   // the history window shows the calls as they come
+    call75({7, 52, 70});
+    EXPECT_EQ(f5()->Label1->text(), "O");
+    EXPECT_EQ(f5()->Label2->text(), "70");
+    EXPECT_EQ(f5()->Label3->text(), "3");
+    for (int n = 1; n <= 75; ++n) EXPECT_EQ(f5()->Picture2[n]->isHidden(), n != 7 && n != 52 && n != 70) << n;
+    EXPECT_EQ(history(), " 7 \r\n 52 \r\n 70 \r\n");
+    EXPECT_EQ(f9()->Label1[1]->text(), "3-70");
+    EXPECT_EQ(f9()->Label1[3]->text(), "1-7");
+    EXPECT_TRUE(f9()->isVisible());
+}
+
+TEST_F(Caller75WindowTest, SeventyFiveCallsFillTheBoardAndTheSeventySixthClearsIt) {
+    typeKey(f5(), Qt::Key_H);
+    std::vector<int> order;
+    for (int i = 0; i < 75; ++i) order.push_back((i * 22) % 75 + 1);   // every number once
+    call75(order);
+    for (int n = 1; n <= 75; ++n) EXPECT_FALSE(f5()->Picture2[n]->isHidden());
+    EXPECT_EQ(f9()->Label1[1]->text(), QStringLiteral("75-%1").arg(order.back()));
+    EXPECT_EQ(f9()->Label1[75]->text(), QStringLiteral("1-%1").arg(order.front()));
+    f5()->Start2->click();
+    EXPECT_EQ(svc.dialogs.texts(), QStringList{"Whoa there you've gone a bit too far!"});   // no reset question
+    EXPECT_EQ(st().callCount75, 0);
+    EXPECT_EQ(history(), "");
+    EXPECT_EQ(f5()->Label2->text(), "0");
+    EXPECT_TRUE(f9()->Label1[1]->isHidden());
+}
+
+TEST_F(Caller75WindowTest, TakeBackOnlyTheLastCallAndOnlyWhileTheBoardIsActive) {
+    call75({5, 20});
+    QTest::mouseClick(f5()->Picture2[20], Qt::LeftButton);   // the board does not take clicks yet
+    EXPECT_EQ(st().callCount75, 2);
+    boardActive();
+    EXPECT_FALSE(f5()->Picture6->isHidden());
+    QTest::mouseClick(f5()->Picture2[5], Qt::LeftButton);    // not the latest
+    EXPECT_EQ(st().callCount75, 2);
+    QTest::mouseClick(f5()->Picture2[20], Qt::LeftButton);
+    EXPECT_EQ(st().callCount75, 1);
+    EXPECT_TRUE(f5()->Picture2[20]->isHidden());
+    EXPECT_EQ(f5()->Label2->text(), "5");
+    EXPECT_EQ(f5()->Label1->text(), "B");
+    EXPECT_EQ(history(), " 5 \r\n");
+    QTest::mouseClick(f5()->Picture2[5], Qt::LeftButton);   // the only call
+    EXPECT_EQ(st().callCount75, 0);
+    EXPECT_EQ(f5()->Label2->text(), "0");
+    EXPECT_EQ(f5()->Label1->text(), "B");   // the letter stays
+    EXPECT_EQ(f5()->Label3->text(), "0");
+    EXPECT_EQ(history(), "");
+}
+
+TEST_F(Caller75WindowTest, ABoardClickCallsThatNumberAndTheStripCallsARow) {
+    clickBoard(numberOnBoard(33));   // inactive: nothing
+    EXPECT_EQ(st().callCount75, 0);
+    boardActive();
+    clickBoard(numberOnBoard(33));
+    EXPECT_EQ(st().currentNumber75, 33);
+    EXPECT_EQ(f5()->Label1->text(), "N");
+    willDraw75({60});
+    f5()->Start2->click();   // the next call draws again
+    EXPECT_EQ(st().currentNumber75, 60);
+
+    const int current = st().currentNumber75;
+    clickBoard(QPoint(300, 227));   // below the fifth row
+    clickBoard(QPoint(700, 46));    // between two bands of the strip
+    EXPECT_EQ(st().callCount75, 2);
+    EXPECT_EQ(st().currentNumber75, current);
+
+    call75({3});
+    clickBoard(QPoint(700, 20));   // the B strip: the rest of B, in order
+    EXPECT_FALSE(f5()->Label10->isHidden());
+    QString expected = " 33 \r\n 60 \r\n 3 \r\n";
+    for (int n = 1; n <= 15; ++n)
+        if (n != 3) expected += QStringLiteral(" %1 \r\n").arg(n);
+    EXPECT_EQ(history(), expected);
+    clickBoard(QPoint(700, 20));   // again: nothing left to call
+    EXPECT_EQ(st().callCount75, 17);
+}
+
+TEST_F(Caller75WindowTest, TheVoiceSpeaksLetterAndNumberAndPausesForTheCallSpeed) {
+    f5()->List1->choose(4);   // "Voice on"
+    EXPECT_EQ(f5()->List1->itemText(4), "Voice off");
+    st().voiceMale = 1;
+    call75({7});
+    ASSERT_FALSE(svc.sound.played.empty());
+    EXPECT_TRUE(svc.sound.played.back().path.endsWith("System/Sound/male/b7.wav")) << svc.sound.played.back().path.toStdString();
+    EXPECT_FALSE(svc.sound.played.back().wait);
+    EXPECT_EQ(svc.waiting.sleeps, std::vector<int>(10, 400));   // the 4 s speed in ten slices
+}
+
+TEST_F(Caller75WindowTest, TheResetAsksAndKeepsOrClears) {
+    struct Case {
+        const char *what;
+        bool counterShown;
+        std::vector<Answer> answers;
+        QStringList asked;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"No keeps", false, {Answer::No}, {"Reset 75 Ball! Are you sure?"}, false},
+        {"Yes clears", false, {Answer::Yes}, {"Reset 75 Ball! Are you sure?"}, true},
+        {"counter Yes, game No", true, {Answer::Yes, Answer::No},
+         {"Increase game counter?", "Reset 75 Ball! Are you sure?"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        st().gameCounterVisible = c.counterShown ? 1 : 0;
+        call75({10 + st().callCount75});
+        const int counter = st().gameCounter;
+        svc.dialogs.shown.clear();
+        svc.dialogs.answers.assign(c.answers.begin(), c.answers.end());
+        typeKey(f5(), Qt::Key_R);
+        EXPECT_EQ(svc.dialogs.texts(), c.asked);
+        EXPECT_EQ(st().callCount75 == 0, c.cleared);
+        EXPECT_EQ(st().gameCounter, counter + (c.counterShown ? 1 : 0));
+        EXPECT_FALSE(f5()->Timer1->enabled());
+    }
+}
+
+TEST_F(Caller75WindowTest, ArrowsStepThroughThePatternsAndStopAtTheEnds) {
+    EXPECT_EQ(f5()->Label5->text(), "Multi Line");
+    EXPECT_FALSE(f5()->Picture8->isHidden());
+    f5()->Command4->click();   // the lower arrow at 0 stays there
+    EXPECT_EQ(st().patternIndex, 0);
+    EXPECT_FALSE(f5()->Picture8->isHidden());
+    f5()->Command5->click();
+    EXPECT_EQ(st().patternIndex, 1);
+    EXPECT_EQ(f5()->Label5->text(), "Full Board");
+    EXPECT_TRUE(f5()->Picture8->isHidden());
+    for (int i = 0; i < 90; ++i) f5()->Command5->click();
+    EXPECT_EQ(st().patternIndex, 80);
+    EXPECT_EQ(f5()->Label5->text(), "Clover");
+}
+
+TEST_F(Caller75WindowTest, EveryPatternShowsItsOwnSquaresOnTheGrid) {
+    const platform::Colour colour = colourFromText(st().patternColour).value();
+    for (int i = 1; i <= 80; ++i) {
+        f5()->selectPattern(i);
+        const PatternMarks want = patternMarks(i);
+        for (int k = 1; k <= 24; ++k)
+            EXPECT_EQ(f5()->Picture4[k]->backColor(), want[size_t(k - 1)] ? colour : platform::kSysWindowBackground)
+                << "pattern " << i << " mark " << k;
+        EXPECT_EQ(f5()->currentPattern().marks, want);
+        EXPECT_FALSE(f5()->currentPattern().multiLine);
+    }
+}
+
+TEST_F(Caller75WindowTest, APatternDrawnByHand) {
+    f5()->Command3->click();   // cleared for a pattern of one's own
+    EXPECT_EQ(f5()->Label5->text(), "0");
+    EXPECT_TRUE(f5()->Picture8->isHidden());
+    EXPECT_TRUE(f5()->currentPattern().marks.none());
+    QTest::mouseClick(f5()->Picture4[1], Qt::LeftButton);
+    QTest::mouseClick(f5()->Picture4[24], Qt::LeftButton);
+    QTest::mouseClick(f5()->Picture4[24], Qt::LeftButton);   // and back
+    EXPECT_EQ(f5()->Label5->text(), "Custom");
+    EXPECT_EQ(f5()->currentPattern().marks, PatternMarks(1));
+}
+
+TEST_F(Caller75WindowTest, SwitchingGamesKeepsBothGames) {
+    call75({5});
+    menu5("UKstyle")->trigger();   // "90 Ball"
+    EXPECT_TRUE(f1()->isVisible());
+    EXPECT_FALSE(f5()->isVisible());
+    call({40});
+    menu1("sevenTfive")->trigger();
+    EXPECT_TRUE(f5()->isVisible());
+    call75({6});
+    EXPECT_EQ(st().callCount75, 2);
+    EXPECT_EQ(st().callCount90, 1);
+    EXPECT_EQ(f5()->Label2->text(), "6");
+}
+
+TEST_F(Caller75WindowTest, ARestartBringsTheGameBackExactly) {
+    call75({5, 20, 75});
+    boardActive();
+    QTest::mouseClick(f5()->Picture2[75], Qt::LeftButton);   // taken back before the "crash"
+    app.reset();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(st().callCount75, 2);
+    menu1("sevenTfive")->trigger();
+    EXPECT_FALSE(f5()->Picture2[20]->isHidden());
+    EXPECT_TRUE(f5()->Picture2[75]->isHidden());
+    EXPECT_EQ(f5()->Label2->text(), "20");
+    EXPECT_EQ(f5()->Label1->text(), "I");
+    EXPECT_EQ(f5()->Label3->text(), "2");
+}
+
+TEST_F(Caller75WindowTest, SwitchingAwayStopsAutomaticCalling) {
+    typeKey(f5(), Qt::Key_A);
+    EXPECT_TRUE(f5()->Timer1->enabled());
+    EXPECT_FALSE(f5()->Command7->isHidden());
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(f5(), &deactivate);
+    EXPECT_FALSE(f5()->Timer1->enabled());
+    EXPECT_FALSE(f5()->Command6->isHidden());
+}
+
+TEST_F(Caller75WindowTest, TheCheckButtonStopsAutomaticCallingButNotWithAClearedGrid) {
+    typeKey(f5(), Qt::Key_A);
+    st().winConfirmed = 1;
+    f5()->Command8->click();
+    EXPECT_FALSE(f5()->Timer1->enabled());
+    EXPECT_EQ(st().winConfirmed, 0);
+    f5()->Command3->click();
+    st().winConfirmed = 1;
+    f5()->Command8->click();   // "0": nothing to check against
+    EXPECT_EQ(st().winConfirmed, 1);
+}
