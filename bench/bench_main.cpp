@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
@@ -131,6 +132,61 @@ void BM_Call(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_Call)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A 75-ball call, voice off, with the caller window and its flash board
+// repainted (argument 1), or the call's own work alone (argument 0).
+void BM_Call75(benchmark::State &state) {
+    const bool repaint = state.range(0) == 1;
+    useBenchServices();
+    g_screens.rect = QRect(0, 0, 1920, 1080);
+    auto dir = programFolder();
+    Application app(dir->path());
+    app.start();
+    app.switchTo75();
+    Form5 *f5 = app.form5();
+    f5->Command2->click();   // the board on the screen
+    f5->Timer1->setEnabled(false);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (app.state().callCount75 >= 75) {
+            state.PauseTiming();
+            f5->reset();
+            state.ResumeTiming();
+        }
+        f5->Start2->click();
+        if (repaint) {
+            f5->repaint();
+            if (QWidget *board = app.slot6().ifLoaded()) board->repaint();
+        }
+    }
+}
+BENCHMARK(BM_Call75)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Taking the last 75-ball call back: the windows and the history file
+// rewritten whole, atomically.
+void BM_TakeBack75(benchmark::State &state) {
+    useBenchServices();
+    auto dir = programFolder();
+    Application app(dir->path());
+    app.start();
+    app.switchTo75();
+    Form5 *f5 = app.form5();
+    f5->boardact->trigger();
+    for (int i = 0; i < 40; ++i) f5->Start2->click();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const int last = app.state().currentNumber75;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, {}, {});
+        QCoreApplication::sendEvent(f5->Picture2[last], &press);
+        QCoreApplication::sendEvent(f5->Picture2[last], &release);
+        f5->repaint();
+        state.PauseTiming();
+        f5->Start2->click();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TakeBack75)->Unit(benchmark::kMillisecond);
 
 // A full repaint of the caller window with every ball lit.
 void BM_CallerRepaint(benchmark::State &state) {

@@ -70,6 +70,7 @@ public:
     platform::FormSlot<Form2> &slot2() { return w2_; }
     platform::FormSlot<Form3> &slot3() { return w3_; }
     platform::FormSlot<Form5> &slot5() { return w5_; }
+    platform::FormSlot<Form6> &slot6() { return w6_; }
     platform::FormSlot<Form8> &slot8() { return w8_; }
     platform::FormSlot<Form10> &slot10() { return w10_; }
     platform::FormSlot<Form16> &slot16() { return w16_; }
