@@ -194,3 +194,32 @@ TEST_F(OnX, KilledAtRandomMomentsTheGameComesBackAsItIsOnDisk) {
     EXPECT_GT(callsIn(onDisk), 0) << "no call was made in any trial";
     EXPECT_FALSE(QFile::exists(sys("NumStoreFile.txt.tmp")));
 }
+
+// The 75-ball window at start-up, automatic calling by its key, a reset
+// answered in the real box, and the game on disk throughout.
+TEST_F(OnX, The75BallGameCallsAndResetsByItsKeys) {
+    QByteArray settings = kFastSettings;
+    settings.replace(0, 3, " 1 ");                          // start as 75 ball
+    settings.replace(settings.indexOf("\r\n 4 \r\n"), 7, "\r\n 1.5 \r\n");   // its fastest speed
+    QFile f(sys("Setuplog.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(settings);
+    f.close();
+    launch();
+    const int callerWidth = callerWidth_;
+    x_.key("a");
+    ASSERT_TRUE(waitFor([&] { return lines("Num75StoreFile.txt") >= 2; }, 10000)) << "no 75-ball calls reached the disk";
+    for (const QByteArray &line : contents(sys("Num75StoreFile.txt")).split('\n')) {
+        if (line.isEmpty()) continue;
+        const int n = line.trimmed().toInt();
+        EXPECT_TRUE(n >= 1 && n <= 75) << line.toStdString();
+    }
+    x_.key("r");
+    ASSERT_TRUE(waitFor([&] { return questionUp(); }, 5000)) << "no question box";
+    x_.key("Return");
+    EXPECT_TRUE(waitFor([&] { return contents(sys("Num75StoreFile.txt")).isEmpty(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return x_.focused().width() == callerWidth; }, 5000))
+        << "the 75-ball window did not get the focus back";
+    QThread::msleep(2000);
+    EXPECT_TRUE(contents(sys("Num75StoreFile.txt")).isEmpty()) << "calls went on after the reset";
+}
