@@ -244,6 +244,7 @@ void Form1::checkCall() { Command6->click(); }
 void Form1::startCheck() {
     Timer1->setEnabled(false);
     List1->hide();
+    if (TicketCheckWindow *check = links_.check.get()) check->openCheck(Label5->text());
 }
 
 // ---- Full-screen play

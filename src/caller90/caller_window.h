@@ -3,6 +3,7 @@
 #include "boards/board90.h"
 #include "caller90/caller90.h"
 #include "caller90/history_view.h"
+#include "checks/check_windows.h"
 #include "core/app_dir.h"
 #include "core/shell.h"
 #include "platform/controls.h"
@@ -27,6 +28,7 @@ struct Form1Links {
     platform::WindowLink<HistoryWindow> history;
     platform::WindowLink<Form10> backdrop;
     platform::WindowLink<Form16> settings;
+    platform::WindowLink<TicketCheckWindow> check;
 };
 
 class Form1 : public platform::Form, public BoardOwner90, public HistoryOwner {

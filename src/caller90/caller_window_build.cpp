@@ -198,6 +198,9 @@ void Form1::connectHandlers() {
         Timer1->setEnabled(true);
         showAuto(true);
         Command6->setFocus();
+        // A claim being checked holds the game.
+        if (const TicketCheckWindow *check = links_.check.ifLoaded(); check && check->showing())
+            Timer1->setEnabled(false);
     });
     connect(Command5, &QPushButton::clicked, this, [this] {
         Timer1->setEnabled(false);

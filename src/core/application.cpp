@@ -68,7 +68,8 @@ void Application::wireWindows() {
     w1_.setFactory([this] {
         return new Form1(state_, caller90_, *this,
                          Form1Links{WindowLink<Board90>(w3_), WindowLink<HistoryWindow>(w8_),
-                                    WindowLink<Form10>(w10_), WindowLink<Form16>(w16_)},
+                                    WindowLink<Form10>(w10_), WindowLink<Form16>(w16_),
+                                    WindowLink<TicketCheckWindow>()},
                          dir_);
     });
     w2_.setFactory([] { return new Form2(); });
