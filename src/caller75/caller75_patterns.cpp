@@ -111,13 +111,14 @@ FreeLetters Form5::freeLetters() const {
             !Label14->isHidden()};
 }
 
+// The pick's own steps on this window and the board; the picker keeps the
+// pick flags and clears them when this returns.
 void Form5::patternPicked(int index) {
     Board75 *board = links_.board.ifLoaded();
     if (board && board->showing()) {
         // Picked while the players watch: the pattern changes on the spot.
         selectPattern(index);
         board->showPattern(currentPattern());
-        s_.patternPickForCaller = false;
         return;
     }
     show();
@@ -134,10 +135,7 @@ void Form5::patternPicked(int index) {
         Picture8->hide();
         Timer2->setEnabled(false);
     }
-    if (s_.patternPickForSession) s_.patternPickForCaller = s_.patternPickForSession = false;
     patternselect();
-    // A pick made for a session row goes back to that row with the sessions.
-    s_.patternPickForCaller = false;
 }
 
 // One frame of the animation a second, and the window's place on the

@@ -13,7 +13,9 @@ class PatternPickOwner {
 public:
     virtual ~PatternPickOwner() = default;
     // Pattern `index` was picked (0 is "Multi Line"): it becomes current on
-    // the caller window, or on the showing flash board as well.
+    // the caller window, or on the showing flash board as well. The flags
+    // patternPickForCaller and patternPickForSession still hold what the
+    // opener set; the picker clears them once this returns, and hides.
     virtual void patternPicked(int index) = 0;
 };
 

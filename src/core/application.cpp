@@ -78,7 +78,7 @@ void Application::wireWindows() {
     w5_.setFactory([this] {
         return new Form5(state_, caller75_, *this,
                          Form5Links{WindowLink<Board75>(), WindowLink<HistoryWindow>(w9_), WindowLink<Form10>(w10_),
-                                    WindowLink<Form16>(w16_), WindowLink<PatternPicker>(),
+                                    WindowLink<Form16>(w16_), WindowLink<PatternPicker>(w17_),
                                     WindowLink<CardCheckWindow>()},
                          dir_);
     });
@@ -96,6 +96,7 @@ void Application::wireWindows() {
         return w;
     });
     w10_.setFactory([this] { return new Form10(state_, path(kBackdrop)); });
+    w17_.setFactory([this] { return new Form17(state_, WindowLink<PatternPickOwner>(w5_)); });
     w13_.setFactory([] { return new Form13(); });
     w16_.setFactory([this] {
         auto *w = new Form16(state_, path(kBackdrop));
@@ -122,6 +123,7 @@ void Application::teardown() {
     w6_.unload();
     w10_.unload();
     w16_.unload();
+    w17_.unload();
     w5_.unload();
     w1_.unload();
 }
@@ -310,6 +312,7 @@ void Application::closeCallers() {
 
 void Application::cleanup() {
     // Only windows that exist need hiding; touching the others would build them.
+    if (Form17 *picker = w17_.ifLoaded()) picker->hidePicker();
     for (QWidget *w : {loaded(w16_), loaded(w2_), loaded(w4_), loaded(w9_), loaded(w8_)})
         if (w) w->hide();
 }

@@ -18,6 +18,7 @@
 #include "boards/flash_board75.h"
 #include "boards/flash_board90.h"
 #include "caller75/caller75_window.h"
+#include "caller75/pattern_picker_window.h"
 #include "caller90/caller_window.h"
 #include "caller90/history_window.h"
 #include "cards/ticket_sheet.h"
@@ -66,6 +67,7 @@ public:
     Form10 *form10() { return w10_.get(); }
     Form13 *form13() { return w13_.get(); }
     Form16 *form16() { return w16_.get(); }
+    Form17 *form17() { return w17_.get(); }
 
     platform::FormSlot<Form2> &slot2() { return w2_; }
     platform::FormSlot<Form3> &slot3() { return w3_; }
@@ -129,6 +131,7 @@ private:
     platform::FormSlot<Form10> w10_;
     platform::FormSlot<Form13> w13_;
     platform::FormSlot<Form16> w16_;
+    platform::FormSlot<Form17> w17_;
 };
 
 }  // namespace tallyhall

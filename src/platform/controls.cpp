@@ -96,6 +96,10 @@ void TextBox::setBackColor(Colour c) {
     back_ = c;
     applyPalette();
 }
+void TextBox::mouseReleaseEvent(QMouseEvent *e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
+}
 void TextBox::applyPalette() {
     QPalette pal = palette();
     pal.setColor(QPalette::Text, toQColor(fore_));

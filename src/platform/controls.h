@@ -81,7 +81,11 @@ public:
     void setLocked(bool locked) { setReadOnly(locked); }
 
 Q_SIGNALS:
-    void change();   // every change of the text, by the operator or the program
+    void change();    // every change of the text, by the operator or the program
+    void clicked();   // a left click released over the box
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     void applyPalette();

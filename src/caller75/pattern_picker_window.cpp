@@ -1,0 +1,159 @@
+// Form17: the pattern picker.
+#include "caller75/pattern_picker_window.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "art/patterns.h"
+#include "caller75/patterns.h"
+#include "caller75/picker_layout.h"
+#include "platform/services.h"
+
+namespace tallyhall {
+
+using namespace platform;
+
+namespace {
+
+// The sheet of all patterns, painted straight from the artwork (which keeps
+// one copy of it per size, so scrolling only copies it), and the card under
+// the pointer, which a click picks as a click on its box does.
+class PatternSheet final : public Picture {
+public:
+    PatternSheet(QWidget *parent, const SharedState &state, std::function<void(int)> cardClicked)
+        : Picture(parent, QStringLiteral("Picture1")), s_(state), cardClicked_(std::move(cardClicked)) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);  // the sheet covers every pixel
+    }
+
+    int cardAt(QPointF at) const {
+        for (int i = 0; i < kPatternCount; ++i)
+            if (art::patternSheetCard(QRectF(rect()), i).contains(at)) return i;
+        return -1;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        art::paintPatternSheet(p, QRectF(rect()), s_.patternTable);
+    }
+    void mouseMoveEvent(QMouseEvent *e) override {
+        setCursor(cardAt(e->position()) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        Picture::mouseMoveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        Picture::mouseReleaseEvent(e);
+        if (e->button() != Qt::LeftButton) return;
+        if (const int i = cardAt(e->position()); i >= 0) cardClicked_(i);
+    }
+
+private:
+    const SharedState &s_;
+    std::function<void(int)> cardClicked_;
+};
+
+}  // namespace
+
+Form17::Form17(SharedState &state, WindowLink<PatternPickOwner> owner)
+    : Form(QStringLiteral("Form17"), nullptr,
+           Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      s_(state),
+      owner_(std::move(owner)) {
+    setWindowTitle(QStringLiteral("Pattern "));
+    setFixedSize(twipsToPixels(picker::kInsideWidthTwips), twipsToPixels(picker::kInsideHeightTwips));
+    setFont(fontPoints(QStringLiteral("Arial"), 9));
+    buildSheet();
+    buildBoxes();
+    buildScrollBar();
+}
+
+void Form17::buildSheet() {
+    Picture1 = new PatternSheet(this, s_, [this](int i) { pick(i); });
+    Picture1->setAccessibleName(QStringLiteral("Patterns"));
+    setTwipsGeometry(Picture1, picker::kSheetMarginTwips, picker::sheetTopTwips(0), picker::kSheetWidthTwips,
+                     picker::kSheetHeightTwips);
+}
+
+// The boxes sit on the sheet, so they scroll with it, each under its card.
+void Form17::buildBoxes() {
+    const QRectF sheet(QPointF(0, 0), QSizeF(Picture1->size()));
+    // Narrow and bold: the longest caption fits with room, and reads at a glance.
+    const QFont font = fontPoints(QStringLiteral("Arial Narrow"), 9, true);
+    Text1.create(QStringLiteral("Text1"), 0, kLastPattern, [&](int i) {
+        auto *box = new TextBox(Picture1);
+        box->setGeometry(art::patternSheetCaption(sheet, i).toRect());
+        box->setFont(font);
+        box->setAlignment(Qt::AlignCenter);
+        box->setText(QString::fromUtf8(patternEntries()[size_t(i)].caption));
+        box->setLocked(true);
+        box->setCursor(Qt::PointingHandCursor);  // after locking, which sets its own
+        box->setAccessibleName(QStringLiteral("Pick %1").arg(box->text()));
+        connect(box, &TextBox::clicked, this, [this, i] { pick(i); });
+        return box;
+    });
+}
+
+void Form17::buildScrollBar() {
+    VScroll1 = new ScrollBar(Qt::Vertical, this, QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(twipsToPixels(picker::kScrollBarLeftTwips), 0,
+                          width() - twipsToPixels(picker::kScrollBarLeftTwips), height());
+    VScroll1->setRange(0, picker::kScrollMax);
+    VScroll1->setSingleStep(picker::kScrollSmallStep);
+    VScroll1->setPageStep(picker::kScrollLargeStep);
+    VScroll1->setAccessibleName(QStringLiteral("Scroll the patterns"));
+    connect(VScroll1, &ScrollBar::change, this, &Form17::scrollTo);
+}
+
+void Form17::scrollTo(int value) {
+    Picture1->move(Picture1->x(), twipsToPixels(picker::sheetTopTwips(value)));
+}
+
+void Form17::showPicker() {
+    if (!placed_) {
+        // The first time, in the middle of the screen; then where the
+        // operator leaves it.
+        const QRect screen = services().screens->primary();
+        move(screen.center() - QPoint(width() / 2, height() / 2));
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form17::hidePicker() {
+    endWait();
+    hide();
+}
+
+// The caller window (or the showing flash board) makes the pattern current;
+// the picker's own part is what it waited for. The flags stay as the opener
+// set them until the owner is done, so its patternselect never steps.
+void Form17::pick(int index) {
+    const bool forSession = s_.patternPickForSession;
+    owner_->patternPicked(index);
+    endWait();
+    if (forSession) Q_EMIT patternPickedForSession();
+    hide();
+}
+
+// Nothing waits for a pick once the picker is gone, whether a pattern was
+// picked or the operator closed it: the arrows step again, and a later pick
+// is not taken for a session row that gave up on it.
+void Form17::endWait() {
+    s_.patternPickForCaller = false;
+    s_.patternPickForSession = false;
+}
+
+void Form17::onUnload() {
+    endWait();
+}
+
+// The wheel turns the bar wherever the pointer is over the window.
+void Form17::wheelEvent(QWheelEvent *e) {
+    QCoreApplication::sendEvent(VScroll1, e);
+}
+
+}  // namespace tallyhall

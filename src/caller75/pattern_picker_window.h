@@ -1,0 +1,50 @@
+#pragma once
+// Form17: the pattern picker. Every pattern's card on one tall sheet, a box
+// with its caption under each card, and a bar that scrolls the sheet; a click
+// on a box (or on its card) picks that pattern.
+#include "caller75/pattern_picker.h"
+#include "core/shared_state.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class QWheelEvent;
+
+namespace tallyhall {
+
+class Form17 final : public platform::Form, public PatternPicker {
+    Q_OBJECT
+public:
+    Form17(SharedState &state, platform::WindowLink<PatternPickOwner> owner);
+
+    // PatternPicker. Whoever opens the picker sets patternPickForCaller (and
+    // patternPickForSession) first; hiding it ends the wait for a pick.
+    void showPicker() override;
+    void hidePicker() override;
+
+    platform::Picture *Picture1;                      // the sheet of all patterns
+    platform::ControlArray<platform::TextBox> Text1;  // 0..80, one per pattern
+    platform::ScrollBar *VScroll1;
+
+Q_SIGNALS:
+    // The pattern was picked for a Session Manager row, which takes the name
+    // the caller window now shows.
+    void patternPickedForSession();
+
+protected:
+    void onUnload() override;
+    void wheelEvent(QWheelEvent *e) override;
+
+private:
+    void buildSheet();
+    void buildBoxes();
+    void buildScrollBar();
+    void scrollTo(int value);
+    void pick(int index);
+    void endWait();
+
+    SharedState &s_;
+    platform::WindowLink<PatternPickOwner> owner_;
+    bool placed_ = false;
+};
+
+}  // namespace tallyhall
