@@ -111,8 +111,8 @@ void Form15::checkCall() {
     if (std::exchange(closeAfterCheck_, false)) close();
 }
 
-// The operator's screen faces the players' board on the second screen: the
-// check goes there, to the middle of it.
+// With the players' board on the second screen, the check can go there too,
+// to its middle, for the hall to see the verdict.
 void Form15::moveToSecondScreen() {
     const SecondScreenMove m{.sendToSecondScreen = s_.winCheckToSecondScreen == 1,
                              .flashBoardOnSecondScreen = s_.flashBoardOnSecondScreen,
