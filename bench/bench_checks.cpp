@@ -1,13 +1,18 @@
-// The win-check rules alone, over every ticket or card of the shipped stores:
-// what a hall would pay to check every sold ticket after each call.
+// The win checks: the rules alone over every ticket or card of the shipped
+// stores (what a hall would pay to check every sold ticket after each call),
+// and the 75-ball check window from its button to the verdict on the screen.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <numeric>
 #include <random>
 
+#include "checks/card_check_window.h"
 #include "checks/win_rules.h"
+#include "platform/qt_services.h"
 
 using namespace tallyhall;
 
@@ -65,5 +70,82 @@ void BM_CheckAllCards(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_CheckAllCards)->Arg(18)->Arg(kMultiLinePattern)->Unit(benchmark::kMillisecond);
+
+// The caller window as the check sees it; it only answers.
+class QuietCaller final : public QWidget, public CardCheckOwner {
+public:
+    void selectPattern(int) override {}
+    PatternView currentPattern() const override { return {}; }
+    void showMultiLine(bool) override {}
+    FreeLetters freeLetters() const override { return {}; }
+};
+
+// A win's display waits in real time for over three seconds; here the
+// clock stops at the first round of events, when BINGO and WINNER have
+// been painted, and the blinks that follow take no waiting.
+class VerdictClock final : public platform::Waiting {
+public:
+    QElapsedTimer sinceClick;
+    qint64 shownNs = -1;
+    void sleepMs(int) override {}
+    void handlePendingEvents() override {
+        QCoreApplication::processEvents();
+        if (shownNs < 0) shownNs = sinceClick.nsecsElapsed();
+    }
+    void dropQueuedClicks(QWidget *) override {}
+};
+
+// From a click of CHECK CALL to the verdict painted, apart from the blink.
+// Arguments: the pattern (0 "Multi Line", which tries thirteen lines, or 1
+// "Full Board"), and whether the card wins (every number called) or not.
+void BM_CardCheckWindow(benchmark::State &state) {
+    VerdictClock clock;
+    platform::Services services = platform::qtServices();
+    services.waiting = &clock;
+    platform::setServices(services);
+
+    SharedState s;
+    s.cardStore75.read(storeFile("Card75array.txt"));
+    constexpr int card = 1234;
+    const CardNumbers numbers = cardNumbers(s.cardStore75, card);
+    const bool wins = state.range(1) == 1;
+    const int pattern = int(state.range(0));
+    // Short of a win: Full Board one number short; for "Multi Line" no line
+    // complete, though most of the card is called.
+    const CardSquareSet missed = pattern == kMultiLinePattern ? squaresOfMarks(patternMarks(42) | patternMarks(43)) |
+                                                                    CardSquareSet(0b100000000100)
+                                                              : CardSquareSet(1u << 24);
+    for (int sq = 1; sq <= CardStore::kSquares; ++sq)
+        if (sq != kFreeCentreSquare && (wins || !missed[size_t(sq - 1)]))
+            s.callOrder75[size_t(++s.callCount75)] = std::int16_t(numbers[size_t(sq - 1)]);
+
+    platform::FormSlot<QuietCaller> caller([] { return new QuietCaller; });
+    Form15 window(s, platform::WindowLink<CardCheckOwner>(caller));
+    window.openCheck({patternMarks(pattern), pattern == kMultiLinePattern});
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        window.Text2->setText(QString::number(card));
+        window.repaint();
+        clock.shownNs = -1;
+        clock.sinceClick.start();
+        window.Command1->click();
+        if (clock.shownNs < 0) {  // no win: the verdict is painted once the check returns
+            window.repaint();
+            clock.shownNs = clock.sinceClick.nsecsElapsed();
+        }
+        state.SetIterationTime(double(clock.shownNs) / 1e9);
+    }
+    window.hide();
+    caller.unload();
+    platform::setServices(platform::qtServices());
+}
+BENCHMARK(BM_CardCheckWindow)
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({kMultiLinePattern, 1})
+    ->Args({kMultiLinePattern, 0})
+    ->Iterations(50)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@ QColor toQColor(Colour c) {
     case 7: return pal.color(QPalette::WindowText);               // menu text
     case 8: return pal.color(QPalette::Text);                     // window text
     case 9: case 14: return pal.color(QPalette::HighlightedText);
+    case 10: return pal.color(QPalette::Button).darker(133);     // active border: a grey that sets marks apart
     case 12: return pal.color(QPalette::Mid);                     // application workspace
     case 15: return pal.color(QPalette::Button);                  // button face
     case 17: return pal.color(QPalette::Disabled, QPalette::Text);

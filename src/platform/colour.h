@@ -17,6 +17,7 @@ constexpr Colour rgbHex(std::uint32_t rrggbb) {
 constexpr Colour kSysScrollBar = Colour(0x80000000u);
 constexpr Colour kSysWindowBackground = Colour(0x80000005u);
 constexpr Colour kSysWindowText = Colour(0x80000008u);
+constexpr Colour kSysActiveBorder = Colour(0x8000000Au);
 constexpr Colour kSysButtonFace = Colour(0x8000000Fu);
 constexpr Colour kSysButtonText = Colour(0x80000012u);
 

@@ -9,7 +9,7 @@ using namespace tallyhall::platform;
 
 TEST(Kit, ColourValuesReadBackExactly) {
     const Colour values[] = {0, 255, 16777215, rgbHex(0x404040), rgbHex(0x80FFFF), kSysWindowBackground,
-                             kSysScrollBar, kSysButtonFace, kSysWindowText, Colour(0x80000012u)};
+                             kSysScrollBar, kSysButtonFace, kSysWindowText, kSysActiveBorder, Colour(0x80000012u)};
     Label label;
     TextBox text;
     CheckBox box;
@@ -35,6 +35,8 @@ TEST(Kit, ColourValuesReadBackExactly) {
     EXPECT_EQ(toQColor(255), QColor(255, 0, 0));
     EXPECT_EQ(toQColor(rgbHex(0x0080FF)), QColor(0x00, 0x80, 0xFF));
     EXPECT_EQ(toQColor(kSysWindowBackground), QGuiApplication::palette().color(QPalette::Base));
+    // A pattern painted in the active-border colour stands out from the squares left out.
+    EXPECT_NE(toQColor(kSysActiveBorder), toQColor(kSysWindowBackground));
 }
 
 TEST(Kit, SettingAValueRunsItsHandlerOnce) {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/input_hold.h"
 #include "platform/qt_waiting.h"
 
 using namespace tallyhall::platform;
@@ -99,4 +100,38 @@ TEST_F(WaitingTest, ClicksQueuedForTheButtonAreDroppedAndOtherInputIsKept) {
     clickOn(start);
     waiting.handlePendingEvents();
     EXPECT_EQ(clicks, 1);
+}
+
+// A display that waits and handles events between its steps (a win
+// announced with blinks) holds the keys and clicks made in its window and
+// hands them over, in order, once it is done.
+TEST_F(WaitingTest, HeldInputReachesTheWindowWhenTheHoldEnds) {
+    int clicks = 0;
+    QString textAtClick;
+    QObject::connect(start, &QPushButton::clicked, [&] {
+        ++clicks;
+        textAtClick = box->text();
+    });
+    QWidget other;
+    auto *otherBox = new QLineEdit(&other);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    {
+        InputHold hold(&window);
+        typeKey(box, Qt::Key_A, QStringLiteral("a"));
+        clickOn(start);
+        typeKey(box, Qt::Key_B, QStringLiteral("b"));
+        QTest::keyClick(otherBox, Qt::Key_Z);  // another window is not held
+        waiting.handlePendingEvents();
+        waiting.sleepMs(20);
+        waiting.handlePendingEvents();
+        EXPECT_EQ(box->text(), "") << "a key reached the box during the display";
+        EXPECT_EQ(clicks, 0) << "a click reached the button during the display";
+        EXPECT_EQ(otherBox->text(), "z");
+        EXPECT_TRUE(hold.holding());
+    }
+    waiting.handlePendingEvents();
+    EXPECT_EQ(box->text(), "ab");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(textAtClick, "a") << "the held input came out of order";
 }

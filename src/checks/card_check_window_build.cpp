@@ -1,0 +1,139 @@
+// Form15: the 75-ball check window's controls, as designed.
+#include <QPalette>
+
+#include "art/artwork.h"
+#include "checks/card_check_window.h"
+#include "platform/builders.h"
+
+namespace tallyhall {
+
+using namespace platform;
+
+namespace {
+
+const Colour kWindowBack = rgbHex(0xE0E0E0);
+const Colour kRed = rgbHex(0xFF0000);
+
+// The card: 1200-twip squares 1185 twips apart, so neighbours share a border.
+constexpr int kCardLeft = 1440, kCardTop = 480, kSquare = 1200, kPitch = 1185;
+// The column right of the card: the entry, the digits, the button, the verdict.
+constexpr int kPanelLeft = 7620, kPanelWidth = 2880;
+
+QFont fontOf(const QStringList &families, double points, bool bold = false) {
+    QFont f = fontPoints(families.front(), points, bold);
+    f.setFamilies(families);
+    return f;
+}
+
+TextBox *makeBox(QWidget *parent, const QString &name, const QFont &font) {
+    auto *t = new TextBox(parent, name);
+    t->setFont(font);
+    t->setAlignment(Qt::AlignCenter);
+    return t;
+}
+
+Picture *makePicture(QWidget *parent, const QString &name, const QString &accessible, const Picture::Painter &paint) {
+    auto *p = new Picture(parent, name);
+    p->setPainter(paint);
+    p->setAccessibleName(accessible);
+    p->setAttribute(Qt::WA_TransparentForMouseEvents);
+    p->hide();
+    return p;
+}
+
+}  // namespace
+
+Form15::Form15(SharedState &state, WindowLink<CardCheckOwner> caller)
+    : Form(QStringLiteral("Form15"), nullptr,
+           Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      s_(state),
+      caller_(std::move(caller)) {
+    setWindowTitle(QStringLiteral("Check (Esc to close)"));
+    setFixedSize(twipsToPixels(kDesignTwips.width()), twipsToPixels(kDesignTwips.height()));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(kWindowBack));
+    setPalette(pal);
+    buildCard();
+    buildEntry();
+    buildVerdicts();
+    connectHandlers();
+    // Loading: the centre's own square is never seen; the entry starts empty.
+    Text1[kFreeCentreSquare]->hide();
+    Text2->clear();
+}
+
+Form15::~Form15() = default;
+
+void Form15::buildCard() {
+    const QFont numbers = fontOf({QStringLiteral("Arial Narrow")}, 48);
+    Text1.create(QStringLiteral("Text1"), 0, 25, [&](int s) {
+        auto *t = makeBox(this, {}, numbers);
+        t->setReadOnly(true);
+        t->setFocusPolicy(Qt::NoFocus);
+        if (s == 0 || s == kFreeCentreSquare) return t;
+        setTwipsGeometry(t, kCardLeft + kPitch * (columnOfSquare(s) - 1), kCardTop + kPitch * (rowOfSquare(s) - 1),
+                         kSquare, kSquare);
+        t->setAccessibleName(QStringLiteral("Square %1").arg(s));
+        return t;
+    });
+    // The centre's own square lies outside the window: its number is never shown.
+    setTwipsGeometry(Text1[kFreeCentreSquare], -3 * kSquare, 0, kSquare, kSquare);
+
+    const int centreLeft = kCardLeft + 2 * kPitch, centreTop = kCardTop + 2 * kPitch;
+    Text4 = makeBox(this, QStringLiteral("Text4"), numbers);
+    Text4->setReadOnly(true);
+    Text4->setFocusPolicy(Qt::NoFocus);
+    setTwipsGeometry(Text4, centreLeft, centreTop, kSquare, kSquare);
+
+    TextBox *free = Text1[0];
+    free->setFont(fontOf({QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Arial")}, 18, true));
+    free->setFrame(false);
+    free->setForeColor(kRed);
+    free->setText(QStringLiteral("FREE"));
+    free->setAccessibleName(QStringLiteral("Free centre"));
+    setTwipsGeometry(free, centreLeft + 60, centreTop + 390, kSquare - 120, kSquare - 780);
+    free->raise();
+}
+
+void Form15::buildEntry() {
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Ticket No"), {}, kWindowBack);
+    Frame1->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
+    setTwipsGeometry(Frame1, kPanelLeft, 360, kPanelWidth, 1230);
+    Text2 = makeBox(Frame1, QStringLiteral("Text2"), fontOf({QStringLiteral("Arial Narrow")}, 26.25));
+    Text2->setMaxLength(4);
+    Text2->setAccessibleName(QStringLiteral("Card number"));
+    setTwipsGeometry(Text2, 240, 330, kPanelWidth - 480, 780);
+
+    Text3 =
+        makeBox(this, QStringLiteral("Text3"), fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}, 18));
+    Text3->setFrame(false);
+    Text3->setReadOnly(true);
+    Text3->setFocusPolicy(Qt::NoFocus);
+    Text3->setBackColor(kWindowBack);
+    Text3->setText(QStringLiteral("0000"));
+    Text3->setAccessibleName(QStringLiteral("Card number, four digits"));
+    setTwipsGeometry(Text3, kPanelLeft, 1680, kPanelWidth, 540);
+
+    Command1 = makeButton(this, QStringLiteral("Command1"), {}, art::icon(art::Icon::CheckCall),
+                          QStringLiteral("Check Call"), {});
+    setTwipsGeometry(Command1, kPanelLeft, 2340, kPanelWidth, 900);
+    Command1->setIconSize(Command1->size() - QSize(8, 8));
+}
+
+void Form15::buildVerdicts() {
+    Picture1 = makePicture(this, QStringLiteral("Picture1"), QStringLiteral("Bingo"), art::paintBingoColumn);
+    setTwipsGeometry(Picture1, 0, 450, 1350, 6000);
+    Picture3 = makePicture(this, QStringLiteral("Picture3"), QStringLiteral("Sorry no win"), art::paintSorryNoWin);
+    setTwipsGeometry(Picture3, kPanelLeft + (kPanelWidth - 2295) / 2, 3480, 2295, 2325);
+    Picture2 = makePicture(this, QStringLiteral("Picture2"), QStringLiteral("Winner"), art::paintWinnerColumn);
+    setTwipsGeometry(Picture2, kPanelLeft + (kPanelWidth - 780) / 2, 3480, 780, 2760);
+}
+
+void Form15::connectHandlers() {
+    connect(Text2, &TextBox::change, this, &Form15::entryChanged);
+    Text2->installEventFilter(this);  // Enter and Esc
+    connect(Command1, &QPushButton::clicked, this, &Form15::checkCall);
+}
+
+}  // namespace tallyhall
