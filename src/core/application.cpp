@@ -79,7 +79,7 @@ void Application::wireWindows() {
         return new Form5(state_, caller75_, *this,
                          Form5Links{WindowLink<Board75>(), WindowLink<HistoryWindow>(w9_), WindowLink<Form10>(w10_),
                                     WindowLink<Form16>(w16_), WindowLink<PatternPicker>(w17_),
-                                    WindowLink<CardCheckWindow>()},
+                                    WindowLink<CardCheckWindow>(w15_)},
                          dir_);
     });
     w6_.setFactory([this] { return new Form6(state_); });
@@ -97,6 +97,7 @@ void Application::wireWindows() {
     });
     w10_.setFactory([this] { return new Form10(state_, path(kBackdrop)); });
     w17_.setFactory([this] { return new Form17(state_, WindowLink<PatternPickOwner>(w5_)); });
+    w15_.setFactory([this] { return new Form15(state_, WindowLink<CardCheckOwner>(w5_)); });
     w13_.setFactory([] { return new Form13(); });
     w16_.setFactory([this] {
         auto *w = new Form16(state_, path(kBackdrop));
@@ -123,6 +124,7 @@ void Application::teardown() {
     w6_.unload();
     w10_.unload();
     w16_.unload();
+    w15_.unload();
     w17_.unload();
     w5_.unload();
     w1_.unload();
@@ -313,7 +315,7 @@ void Application::closeCallers() {
 void Application::cleanup() {
     // Only windows that exist need hiding; touching the others would build them.
     if (Form17 *picker = w17_.ifLoaded()) picker->hidePicker();
-    for (QWidget *w : {loaded(w16_), loaded(w2_), loaded(w4_), loaded(w9_), loaded(w8_)})
+    for (QWidget *w : {loaded(w15_), loaded(w16_), loaded(w2_), loaded(w4_), loaded(w9_), loaded(w8_)})
         if (w) w->hide();
 }
 

@@ -22,6 +22,7 @@
 #include "caller90/caller_window.h"
 #include "caller90/history_window.h"
 #include "cards/ticket_sheet.h"
+#include "checks/card_check_window.h"
 #include "options/backdrop.h"
 #include "options/help_window.h"
 #include "options/settings_window.h"
@@ -68,6 +69,7 @@ public:
     Form13 *form13() { return w13_.get(); }
     Form16 *form16() { return w16_.get(); }
     Form17 *form17() { return w17_.get(); }
+    Form15 *form15() { return w15_.get(); }
 
     platform::FormSlot<Form2> &slot2() { return w2_; }
     platform::FormSlot<Form3> &slot3() { return w3_; }
@@ -132,6 +134,7 @@ private:
     platform::FormSlot<Form13> w13_;
     platform::FormSlot<Form16> w16_;
     platform::FormSlot<Form17> w17_;
+    platform::FormSlot<Form15> w15_;
 };
 
 }  // namespace tallyhall
