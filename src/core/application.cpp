@@ -75,7 +75,7 @@ void Application::wireWindows() {
     w3_.setFactory([this] { return new Form3(state_, caller90_, WindowLink<BoardOwner90>(w1_)); });
     w4_.setFactory([this] { return new Form4(path(QStringLiteral("\\Docs\\HelpV2.htm"))); });
     w5_.setFactory([this] { return new Form5(state_, caller75_, *this, dir_); });
-    w6_.setFactory([this] { return new Form6(state_); });
+    w6_.setFactory([this] { return new Form6(state_, caller75_, WindowLink<BoardOwner75>()); });
     w8_.setFactory([this] {
         auto *w = new Form8(*form1());
         connect(w, &HistoryWindow::showStepRequested, this, [this] { form1()->showHistory(); });
