@@ -73,6 +73,14 @@ struct Board75Rig {
     Form6 *board() { return boardSlot.get(); }
     FakeCaller75 *caller() { return callerSlot.get(); }
     void willDraw(const std::vector<int> &numbers) { rng.push(FixedRandom::drawing(numbers, 75)); }
+    // The board opened for calling by Enter, and Enter typed once for each
+    // of these numbers, which it draws.
+    Form6 *calledByEnter(const std::vector<int> &numbers) {
+        board()->openManual({{}, true});
+        willDraw(numbers);
+        for (size_t i = 0; i < numbers.size(); ++i) key(Qt::Key_Return);
+        return board();
+    }
     void key(Qt::Key k) { typeKey(board(), k); }
     // A click where a person would click: on the board's screen, at the
     // middle of `w`, found by the window system as the pointer's target.

@@ -116,12 +116,9 @@ TEST(FlashBoard75, TheSecondScreenWhenThe90BallBoardWentThere) {
 
 TEST(FlashBoard75, EnterBeforeAnyCallLightsOnlyTheFirstNumber) {
     Board75Rig rig;
-    rig.board()->openManual(viewOf(0));
+    Form6 *b = rig.calledByEnter({47});
     EXPECT_TRUE(rig.s.fullScreenOn);
-    rig.willDraw({47});
-    rig.key(Qt::Key_Return);
     EXPECT_EQ(rig.caller()->asked, QStringList{"call"});
-    Form6 *b = rig.board();
     for (int k = 1; k <= 75; ++k) EXPECT_EQ(b->Label7[k]->foreColor(), k == 47 ? rig.lit() : kGrey) << k;
     EXPECT_EQ(b->Label1->text(), "47");
     EXPECT_EQ(b->Label4->text(), "G");
@@ -131,11 +128,7 @@ TEST(FlashBoard75, EnterBeforeAnyCallLightsOnlyTheFirstNumber) {
 
 TEST(FlashBoard75, TheNewestNumberBlinksThreeTimesAndStaysLit) {
     Board75Rig rig;
-    Form6 *b = rig.board();
-    b->openManual(viewOf(0));
-    rig.willDraw({50, 12});
-    rig.key(Qt::Key_Return);
-    rig.key(Qt::Key_Return);
+    Form6 *b = rig.calledByEnter({50, 12});
     ASSERT_TRUE(b->Timer1->enabled());
     EXPECT_EQ(rig.s.flashTick, 0);
     EXPECT_EQ(b->Label7[50]->foreColor(), rig.lit());  // the previous number ended its blink lit
@@ -151,10 +144,8 @@ TEST(FlashBoard75, TheNewestNumberBlinksThreeTimesAndStaysLit) {
 // darken the new number, and the new blink runs its whole course.
 TEST(FlashBoard75, ACallDuringATickStartsAFreshBlink) {
     Board75Rig rig;
-    Form6 *b = rig.board();
-    b->openManual(viewOf(0));
-    rig.willDraw({50, 60});
-    rig.key(Qt::Key_Return);
+    Form6 *b = rig.calledByEnter({50});
+    rig.willDraw({60});
     Q_EMIT b->Timer1->tick();
     rig.svc.waiting.duringPause = [&] {
         rig.svc.waiting.duringPause = nullptr;
@@ -170,10 +161,8 @@ TEST(FlashBoard75, ACallDuringATickStartsAFreshBlink) {
 
 TEST(FlashBoard75, TakeBackLeavesTheNumberGreyAndTheLetterWhenNoneIsLeft) {
     Board75Rig rig;
-    Form6 *b = rig.board();
-    b->openManual(viewOf(0));
-    rig.willDraw({10, 20, 30, 40});
-    for (int i = 0; i < 3; ++i) rig.key(Qt::Key_Return);
+    Form6 *b = rig.calledByEnter({10, 20, 30});
+    rig.willDraw({40});
 
     b->showTakeBack(rig.game->takeBack());  // 30, while it still blinks
     EXPECT_EQ(blinkOf(b, 30), std::vector(6, kGrey));
