@@ -215,6 +215,31 @@ void BM_FlashBoardRepaint(benchmark::State &state) {
 }
 BENCHMARK(BM_FlashBoardRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
+// A full repaint of the 75-ball flash board, built alone as the program
+// builds it, with every number called and a pattern on its card.
+void BM_FlashBoard75Repaint(benchmark::State &state) {
+    useBenchServices();
+    g_screens.rect = QRect(0, 0, int(state.range(0)), int(state.range(1)));
+    QTemporaryDir dir;
+    SharedState s;
+    s.screenWidthPx = std::int16_t(state.range(0));
+    s.screenHeightPx = std::int16_t(state.range(1));
+    s.boardFontColour = QStringLiteral("255");
+    s.patternColour = QStringLiteral("12582912");
+    s.flashBoardBackColour = QString::number(platform::kSysWindowBackground);
+    s.boardFontName = QStringLiteral("Arial");
+    SystemRandom rng;
+    Caller75 game(s, rng, dir.filePath(QStringLiteral("Num75StoreFile.txt")));
+    for (int i = 0; i < Caller75::kNumbers; ++i) game.call();
+    Form6 board(s, game, platform::WindowLink<BoardOwner75>());
+    board.showGame();
+    board.openAutomatic({patternMarks(18), false});
+    QCoreApplication::processEvents();
+    board.repaint();
+    for (auto _ : state) board.repaint();
+}
+BENCHMARK(BM_FlashBoard75Repaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 // The offscreen platform notes every raise() and lower() it cannot do.

@@ -27,4 +27,10 @@ struct BoardScreen {
 BoardScreen boardScreen(const QRect &primary, const std::optional<QRect> &second, bool backdropActive,
                         bool toSecondScreen);
 
+// The 75-ball board fills the screen the 90-ball board took: the second
+// monitor when that board went there, at the size that board measured
+// (the screen's own size when it has measured none yet).
+QRect board75Screen(const QRect &primary, const std::optional<QRect> &second, bool ninetyOnSecond,
+                    const QSize &ninetySize);
+
 }  // namespace tallyhall

@@ -28,6 +28,31 @@ struct FlashLayout90 {
 
 FlashLayout90 flashLayout90(int W, int H);
 
+// Where everything sits on the 75-ball flash board for a screen of W x H
+// pixels: five rows of fifteen cells, a letter each, the letter column at
+// their right, the latest letter and number below, the pattern card at the
+// bottom right.
+struct FlashLayout75 {
+    int width = 0, height = 0;
+    std::array<QRect, 76> cells;  // Label7(1..75); [0] is the key line
+    double cellPoints = 0;
+    QRect keyLine;         // Label7(0) and Label5, above the board
+    QRect letterColumn;    // Image3, beside cell 15, as high as the five rows
+    QRect letter, number;  // Label4 and Label1, the latest call
+    double bigPoints = 180;
+    QRect count, countCaption;          // Label2, Label3 "Numbers Called"
+    QRect counterFrame;                 // Frame2 as the kit builds it, at the bottom left
+    QRect pausedAutomatic;              // Label10 "Game Paused" over the letter (automatic calling)
+    QRect pausedManual;                 // ... over the number (calling by Enter)
+    QRect patternFrame;                 // Frame1, the pattern card
+    QRect cardGrid;                     // inside Frame1: the 5 x 5 squares, where Image4 lies
+    std::array<QRect, 26> cardSquares;  // inside Frame1: card square 1..25 ([0] unused)
+    QRect cardHint;                     // Label12 "Click card to change game"
+    QRect gameNoFrame;                  // Frame3
+};
+
+FlashLayout75 flashLayout75(int W, int H);
+
 // Size in points to pixels: the layout's sizes are points at 96 dots an inch.
 inline int pointsToPixels(double points) { return int(points * 96.0 / 72.0 + 0.5); }
 

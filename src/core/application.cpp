@@ -77,12 +77,12 @@ void Application::wireWindows() {
     w4_.setFactory([this] { return new Form4(path(QStringLiteral("\\Docs\\HelpV2.htm"))); });
     w5_.setFactory([this] {
         return new Form5(state_, caller75_, *this,
-                         Form5Links{WindowLink<Board75>(), WindowLink<HistoryWindow>(w9_), WindowLink<Form10>(w10_),
+                         Form5Links{WindowLink<Board75>(w6_), WindowLink<HistoryWindow>(w9_), WindowLink<Form10>(w10_),
                                     WindowLink<Form16>(w16_), WindowLink<PatternPicker>(w17_),
                                     WindowLink<CardCheckWindow>(w15_)},
                          dir_);
     });
-    w6_.setFactory([this] { return new Form6(state_); });
+    w6_.setFactory([this] { return new Form6(state_, caller75_, WindowLink<BoardOwner75>(w5_)); });
     w8_.setFactory([this] {
         auto *w = new Form8(*form1());
         connect(w, &HistoryWindow::showStepRequested, this, [this] { form1()->showHistory(); });
@@ -104,6 +104,7 @@ void Application::wireWindows() {
         connect(w, &Form16::gameCounterShown, this, [this](bool shown) {
             if (Form10 *b = w10_.ifLoaded()) b->showCounterFrame(shown);
             if (Form3 *b = w3_.ifLoaded()) b->showCounterFrame(shown);
+            if (Form6 *b = w6_.ifLoaded()) b->showCounterFrame(shown);
         });
         connect(w, &Form16::gameCounterChanged, this, [this] {
             if (Form10 *b = w10_.ifLoaded()) b->showCounter();

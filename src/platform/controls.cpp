@@ -292,6 +292,11 @@ void Frame::paintEvent(QPaintEvent *) {
     }
 }
 
+void Frame::mouseReleaseEvent(QMouseEvent *e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
+    QFrame::mouseReleaseEvent(e);
+}
+
 // ---- Shared pieces
 
 const QPixmap &cachedBackground(QPixmap &cache, const QWidget *w,

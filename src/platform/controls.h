@@ -235,8 +235,13 @@ public:
     void setForeColor(Colour c) { fore_ = c; update(); }
     Colour backColor() const { return back_; }
     void setBackColor(Colour c) { back_ = c; update(); }
+Q_SIGNALS:
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
 private:
     QString text_;
     Colour fore_ = kSysButtonText;

@@ -1,0 +1,257 @@
+// Form6: the game on the 75-ball flash board, its opening and its keys.
+#include "boards/board_rules.h"
+#include "boards/flash_board75.h"
+#include "platform/services.h"
+
+namespace tallyhall {
+
+using namespace platform;
+
+namespace {
+bool onBoard(int n) {
+    return n >= 1 && n <= Caller75::kNumbers;
+}
+}  // namespace
+
+// ---- The game on the board
+
+void Form6::light(int number, bool lit) {
+    if (onBoard(number))
+        Label7[number]->setForeColor(lit ? colourFromText(s_.boardFontColour).value_or(0) : kUnlitNumber);
+}
+
+// The latest letter and number; none shows as "0".
+void Form6::showLatest(int number) {
+    const QChar letter = Caller75::letterOf(number);
+    Label1->setText(QString::number(number));
+    Label4->setText(letter.isNull() ? QStringLiteral("0") : QString(letter));
+}
+
+void Form6::showCall(const Call75 &call, int previous) {
+    if (previous > 0) light(previous, true);  // it ends its blink lit
+    Label1->setText(QString::number(call.number));
+    Label1->refresh();
+    Label4->setText(QString(call.letter));
+    Label4->refresh();
+    Label2->setText(QString::number(call.count));
+    if (showing()) {
+        Timer1->setEnabled(true);
+        s_.flashTick = 0;
+    }
+}
+
+void Form6::callEnded(int number) {
+    light(number, true);
+}
+
+void Form6::showTakeBack(const TakenBack &t) {
+    Label2->setText(QString::number(t.count));
+    Label1->setText(QString::number(t.shown));
+    // With no call left the letter stays as it was.
+    if (const QChar letter = Caller75::letterOf(t.shown); !letter.isNull()) Label4->setText(QString(letter));
+    light(t.number, false);
+}
+
+void Form6::showGame() {
+    for (int k = 1; k <= Caller75::kNumbers; ++k) light(k, game_.isCalled(k));
+    showLatest(game_.shownNumber());
+    Label2->setText(QString::number(game_.count()));
+}
+
+void Form6::clearGame() {
+    showLatest(0);
+    Label2->setText(QStringLiteral("0"));
+    for (int k = 1; k <= Caller75::kNumbers; ++k) light(k, false);
+}
+
+void Form6::stopBlink() {
+    Timer1->setEnabled(false);
+}
+
+void Form6::blinkTick() {
+    const int tick = ++s_.flashTick;
+    services().waiting->handlePendingEvents();
+    // A key or a call handled just now may have stopped the blink or started
+    // a new one; this tick then belongs to neither.
+    if (!Timer1->enabled() || s_.flashTick != tick) return;
+    const BlinkStep step = blinkStep(tick);
+    if (step == BlinkStep::Stop) {
+        Timer1->setEnabled(false);
+        s_.flashTick = 0;
+        return;
+    }
+    const int number = s_.currentNumber75;
+    light(number, step == BlinkStep::Lit);
+    if (onBoard(number)) Label7[number]->refresh();
+}
+
+void Form6::showModeLine(bool manual) {
+    (manual ? Label5 : Label7[0])->show();
+}
+
+void Form6::hidePausedAndKeyLine() {
+    Label10->hide();
+    Label7[0]->hide();
+}
+
+void Form6::hideKeyLine() {
+    Label7[0]->hide();
+}
+
+// ---- The pattern card
+
+void Form6::showPattern(const PatternView &pattern) {
+    const Colour colour = colourFromText(s_.patternColour).value_or(0);
+    for (int i = 0; i < kPatternMarks; ++i) {
+        Label11[i]->setBackColor(colour);
+        Label11[i]->setVisible(pattern.marks[size_t(i)]);
+    }
+    Image4->setVisible(pattern.multiLine);
+}
+
+void Form6::showMultiLineFrame(const QImage &frame) {
+    Image4->setImage(frame);
+}
+
+void Form6::cardClicked() {
+    s_.patternStepNext = 0;
+    s_.patternStepBack = 0;
+    if (caller_->autoCalling()) {
+        Label10->show();
+        caller_->stopAutoCalling();
+    }
+    caller_->openPatternPicker();
+}
+
+void Form6::toggleCard() {
+    const bool show = Frame1->isHidden();
+    Frame1->setVisible(show);
+    Label12->setVisible(show);
+}
+
+// ---- Opening and closing
+
+void Form6::showBoard() {
+    setGeometry(screen_);
+    show();
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+// With automatic calling: the caller has moved its windows away and starts
+// its timer; the board shows the key line and the card.
+void Form6::openAutomatic(const PatternView &pattern) {
+    Label10->setGeometry(layout_.pausedAutomatic);
+    Label10->hide();
+    setCellFont(s_.boardFontName);
+    Label7[0]->show();
+    Label5->hide();
+    showPattern(pattern);
+    Frame1->show();
+    Label12->show();
+    placeCounterFrame();
+    showGameCounter();
+    Frame3->setVisible(s_.sessionRunning);
+    showBoard();
+}
+
+// For calling by Enter.
+void Form6::openManual(const PatternView &pattern) {
+    s_.fullScreenOn = true;
+    Label10->setGeometry(layout_.pausedManual);
+    Label10->hide();
+    setCellFont(s_.boardFontName);
+    showBoard();
+    Frame3->hide();
+    Label7[0]->hide();
+    Label5->show();
+    showPattern(pattern);
+    placeCounterFrame();
+    showGameCounter();
+    Frame2->setVisible(s_.gameCounterVisible == 1);
+}
+
+void Form6::closeBoard() {
+    s_.fullScreenOn = false;
+    s_.resetAsked75 = false;
+    hide();
+    caller_->boardClosed();
+}
+
+// ---- Keys
+
+void Form6::showPaused() {
+    if (!s_.fullScreenOn) Label10->show();
+}
+
+void Form6::resetPressed() {
+    // During a session R is the Session Manager's "Verified" step instead,
+    // and the pause below follows only when its "Count Down" is ticked: both
+    // come with the Session Manager.
+    if (!s_.sessionRunning) {
+        caller_->reset();
+        caller_->stopAutoCalling();
+        stopBlink();
+        showPaused();
+    }
+    if (isVisible()) raise();
+}
+
+void Form6::pausePressed() {
+    if (s_.fullScreenOn) return;
+    const bool calling = caller_->autoCalling();
+    if (calling) Label7[0]->show();
+    if (Label10->isHidden() && !calling) Label5->show();
+    caller_->stopAutoCalling();
+    Label10->show();
+}
+
+void Form6::startPressed() {
+    // During a session without "Auto Start", S is the Session Manager's
+    // Start and nothing more: that comes with the Session Manager.
+    if (s_.fullScreenOn) return;
+    caller_->startAutoCalling();
+    Label10->hide();
+    Label5->hide();
+    Label7[0]->hide();
+}
+
+void Form6::enterPressed() {
+    if (caller_->autoCalling() || !Label10->isHidden()) return;
+    if (Label2->text() != QLatin1String("0")) light(s_.currentNumber75, true);
+    caller_->callNumber();
+    Label5->hide();
+}
+
+void Form6::keyReleased(int code) {
+    switch (code) {
+        case 112:  // F1: the pattern card
+            toggleCard();
+            break;
+        case 32:  // Space: check a claim
+            showPaused();
+            caller_->stopAutoCalling();
+            caller_->checkCall();
+            break;
+        case 82:  // R: reset
+            resetPressed();
+            break;
+        case 80:  // P: pause
+            pausePressed();
+            break;
+        case 83:  // S: start again
+            startPressed();
+            break;
+        case 69:  // E: close
+            closeBoard();
+            break;
+        case 13:  // Enter: the next number by hand
+            enterPressed();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace tallyhall

@@ -1,0 +1,93 @@
+#pragma once
+// The 75-ball flash board built alone, with the game it shows and a stand-in
+// for the caller window that records what the board asks of it and makes
+// each call as the caller does: the previous number lit, the call shown,
+// then ended.
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "boards/flash_board75.h"
+#include "platform/form.h"
+#include "support/test_app.h"
+
+namespace tallyhall::testing {
+
+class FakeCaller75 : public QWidget, public BoardOwner75 {
+public:
+    bool calling = false;
+    QStringList asked;
+    std::function<void()> onCall;
+    bool autoCalling() const override { return calling; }
+    void startAutoCalling() override {
+        asked << "start";
+        calling = true;
+    }
+    void stopAutoCalling() override {
+        asked << "stop";
+        calling = false;
+    }
+    void callNumber() override {
+        asked << "call";
+        if (onCall) onCall();
+    }
+    void reset() override { asked << "reset"; }
+    void checkCall() override { asked << "check"; }
+    void boardClosed() override { asked << "closed"; }
+    void openPatternPicker() override { asked << "picker"; }
+};
+
+struct Board75Rig {
+    ScriptedServices svc;
+    QTemporaryDir dir;
+    SharedState s;
+    FixedRandom rng;
+    std::unique_ptr<Caller75> game;
+    platform::FormSlot<FakeCaller75> callerSlot{[] { return new FakeCaller75; }};
+    platform::FormSlot<Form6> boardSlot;
+
+    explicit Board75Rig(QSize screen = QSize(1920, 1080)) {
+        s.screenWidthPx = std::int16_t(screen.width());
+        s.screenHeightPx = std::int16_t(screen.height());
+        svc.screens.primaryRect = QRect(QPoint(0, 0), screen);
+        s.boardFontColour = QString::number(platform::rgbHex(0xFF0000));
+        s.patternColour = QString::number(platform::rgbHex(0x0000C0));
+        s.flashBoardBackColour = QString::number(platform::kSysWindowBackground);
+        s.boardFontName = QStringLiteral("Arial");
+        game = std::make_unique<Caller75>(s, rng, dir.filePath(QStringLiteral("Num75StoreFile.txt")));
+        boardSlot.setFactory([this] { return new Form6(s, *game, platform::WindowLink<BoardOwner75>(callerSlot)); });
+        caller()->onCall = [this] {
+            const int previous = game->count() > 0 ? s.currentNumber75 : 0;
+            const Call75 call = game->call();
+            board()->showCall(call, previous);
+            board()->callEnded(call.number);
+        };
+    }
+    ~Board75Rig() {
+        boardSlot.unload();
+        callerSlot.unload();
+    }
+
+    Form6 *board() { return boardSlot.get(); }
+    FakeCaller75 *caller() { return callerSlot.get(); }
+    void willDraw(const std::vector<int> &numbers) { rng.push(FixedRandom::drawing(numbers, 75)); }
+    // The board opened for calling by Enter, and Enter typed once for each
+    // of these numbers, which it draws.
+    Form6 *calledByEnter(const std::vector<int> &numbers) {
+        board()->openManual({{}, true});
+        willDraw(numbers);
+        for (size_t i = 0; i < numbers.size(); ++i) key(Qt::Key_Return);
+        return board();
+    }
+    void key(Qt::Key k) { typeKey(board(), k); }
+    // A click where a person would click: on the board's screen, at the
+    // middle of `w`, found by the window system as the pointer's target.
+    void clickOn(QWidget *w) {
+        QTest::mouseClick(board()->windowHandle(), Qt::LeftButton, {}, w->mapTo(board(), w->rect().center()));
+    }
+    platform::Colour lit() const { return colourFromText(s.boardFontColour).value(); }
+};
+
+}  // namespace tallyhall::testing
