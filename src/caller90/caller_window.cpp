@@ -381,6 +381,8 @@ void Form1::onDeactivate() {
         Timer1->setEnabled(false);
         showAuto(false);
     }
+    if (isMinimised())
+        if (auto *check = dynamic_cast<QWidget *>(links_.check.ifLoaded())) check->close();
 }
 
 void Form1::onResized() {

@@ -31,7 +31,7 @@ struct Form1Links {
     platform::WindowLink<TicketCheckWindow> check;
 };
 
-class Form1 : public platform::Form, public BoardOwner90, public HistoryOwner {
+class Form1 : public platform::Form, public BoardOwner90, public HistoryOwner, public TicketCheckOwner {
     Q_OBJECT
 public:
     Form1(SharedState &state, Caller90 &game, Shell &shell, Form1Links links, const AppDir &dir);
@@ -76,6 +76,8 @@ public:
     // HistoryOwner
     QWidget *ownerWindow() override { return this; }
     void hidePopups() override;
+    // TicketCheckOwner
+    void showCallingPaused() override { showAuto(false); }
 
     // The pictures of the window's first paint, to draw ahead of time.
     static art::WarmUp firstPictures(qreal devicePixelRatio);

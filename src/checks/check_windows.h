@@ -17,6 +17,29 @@ public:
     virtual bool showing() const = 0;
 };
 
+// What the 90-ball check asks of the 90-ball caller window (Form1).
+class TicketCheckOwner {
+public:
+    virtual ~TicketCheckOwner() = default;
+    // A claim is being checked: the automatic-calling buttons show that
+    // calling is paused (start shown, pause hidden).
+    virtual void showCallingPaused() = 0;
+};
+
+// What a win check asks of the Session Manager (Form19) when its window is
+// left after a confirmed win, and only while a session runs.
+class SessionWinSteps {
+public:
+    virtual ~SessionWinSteps() = default;
+    // "Auto Start" is ticked.
+    virtual bool autoStart() const = 0;
+    // The current game's win stands: its row turns green and the game is
+    // verified (the Verified step).
+    virtual void verifyWin() = 0;
+    // The session's next step (the Start step).
+    virtual void startNextStep() = 0;
+};
+
 // What the 75-ball caller (Form5) asks of its check window (Form15).
 class CardCheckWindow {
 public:

@@ -69,7 +69,7 @@ void Application::wireWindows() {
         return new Form1(state_, caller90_, *this,
                          Form1Links{WindowLink<Board90>(w3_), WindowLink<HistoryWindow>(w8_),
                                     WindowLink<Form10>(w10_), WindowLink<Form16>(w16_),
-                                    WindowLink<TicketCheckWindow>()},
+                                    WindowLink<TicketCheckWindow>(w14_)},
                          dir_);
     });
     w2_.setFactory([] { return new Form2(); });
@@ -98,6 +98,7 @@ void Application::wireWindows() {
     w10_.setFactory([this] { return new Form10(state_, path(kBackdrop)); });
     w17_.setFactory([this] { return new Form17(state_, WindowLink<PatternPickOwner>(w5_)); });
     w15_.setFactory([this] { return new Form15(state_, WindowLink<CardCheckOwner>(w5_)); });
+    w14_.setFactory([this] { return new Form14(state_, Form14Links{WindowLink<TicketCheckOwner>(w1_), {}}); });
     w13_.setFactory([] { return new Form13(); });
     w16_.setFactory([this] {
         auto *w = new Form16(state_, path(kBackdrop));
@@ -125,6 +126,7 @@ void Application::teardown() {
     w6_.unload();
     w10_.unload();
     w16_.unload();
+    w14_.unload();
     w15_.unload();
     w17_.unload();
     w5_.unload();
@@ -316,7 +318,7 @@ void Application::closeCallers() {
 void Application::cleanup() {
     // Only windows that exist need hiding; touching the others would build them.
     if (Form17 *picker = w17_.ifLoaded()) picker->hidePicker();
-    for (QWidget *w : {loaded(w15_), loaded(w16_), loaded(w2_), loaded(w4_), loaded(w9_), loaded(w8_)})
+    for (QWidget *w : {loaded(w14_), loaded(w15_), loaded(w16_), loaded(w2_), loaded(w4_), loaded(w9_), loaded(w8_)})
         if (w) w->hide();
 }
 

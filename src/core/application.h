@@ -23,6 +23,7 @@
 #include "caller90/history_window.h"
 #include "cards/ticket_sheet.h"
 #include "checks/card_check_window.h"
+#include "checks/ticket_check_window.h"
 #include "options/backdrop.h"
 #include "options/help_window.h"
 #include "options/settings_window.h"
@@ -70,6 +71,7 @@ public:
     Form16 *form16() { return w16_.get(); }
     Form17 *form17() { return w17_.get(); }
     Form15 *form15() { return w15_.get(); }
+    Form14 *form14() { return w14_.get(); }
 
     platform::FormSlot<Form2> &slot2() { return w2_; }
     platform::FormSlot<Form3> &slot3() { return w3_; }
@@ -135,6 +137,7 @@ private:
     platform::FormSlot<Form16> w16_;
     platform::FormSlot<Form17> w17_;
     platform::FormSlot<Form15> w15_;
+    platform::FormSlot<Form14> w14_;
 };
 
 }  // namespace tallyhall

@@ -100,11 +100,13 @@ void TextBox::mouseReleaseEvent(QMouseEvent *e) {
     QLineEdit::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
 }
-void TextBox::applyPalette() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Text, toQColor(fore_));
-    pal.setColor(QPalette::Base, toQColor(back_));
-    setPalette(pal);
+void TextBox::applyPalette() { setTextColours(this, fore_, back_); }
+
+void setTextColours(QWidget *box, Colour fore, Colour back) {
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, toQColor(fore));
+    pal.setColor(QPalette::Base, toQColor(back));
+    box->setPalette(pal);
 }
 
 // ---- Button

@@ -27,6 +27,9 @@ constexpr int pixelsToTwips(int px) { return px * kTwipsPerPixel; }
 // Sets a widget's geometry given in twips of its parent.
 void setTwipsGeometry(QWidget *w, int left, int top, int width, int height);
 
+// The text and background colours of a box the operator types into.
+void setTextColours(QWidget *box, Colour fore, Colour back);
+
 // A font of `points` at 96 dots an inch, so text fits where the layout puts
 // it whatever the screen's own DPI.
 QFont fontPoints(const QString &family, double points, bool bold = false);

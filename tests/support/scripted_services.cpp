@@ -40,6 +40,7 @@ QStringList ScriptedDialogs::texts() const {
 
 void ScriptedWaiting::sleepMs(int ms) {
     sleeps.push_back(ms);
+    if (duringSleep) duringSleep();
     nowMs += ms;
 }
 

@@ -48,6 +48,7 @@ public:
     int eventRounds = 0;
     int drops = 0;
     std::function<void()> duringPause;   // runs at each round of pending events
+    std::function<void()> duringSleep;   // runs at each sleep, the clock at its start
     void sleepMs(int ms) override;
     void handlePendingEvents() override;
     void dropQueuedClicks(QWidget *) override { ++drops; }

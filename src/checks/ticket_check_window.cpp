@@ -1,0 +1,334 @@
+// Form14: the 90-ball win check.
+#include "checks/ticket_check_window.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <limits>
+
+#include "art/artwork.h"
+#include "platform/builders.h"
+#include "platform/services.h"
+
+namespace tallyhall {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kWidthTwips = 13890;
+constexpr int kHeightTwips = 6030;
+constexpr int kSquareTwips = 1200;
+constexpr int kSquarePitchTwips = 1185;  // neighbours share their border
+constexpr int kTicketLeftTwips = 1080;
+constexpr int kTicketTopTwips = 240;
+
+const Colour kBack = rgbHex(0xE0E0E0);
+const Colour kMarked = rgbHex(0xFF0F00);
+const Colour kUnmarked = rgbHex(0x000000);
+const Colour kHidden = kSysWindowBackground;  // the squares' own back colour
+const Colour kSysHighlight = Colour(0x8000000Du);
+
+const QString kNarrow = QStringLiteral("Arial Narrow");
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+
+}  // namespace
+
+Form14::Form14(SharedState &state, Form14Links links)
+    : Form(QStringLiteral("Form14"), nullptr,
+           Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      s_(state),
+      links_(std::move(links)) {
+    setWindowTitle(QStringLiteral("Check (Esc to close)"));
+    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(kBack));
+    setPalette(pal);
+    buildTicket();
+    buildEntry();
+    buildVerdict();
+    buildBingo();
+    connectHandlers();
+}
+
+// ---- Build steps
+
+void Form14::buildTicket() {
+    Text1.create(QStringLiteral("Text1"), 0, TicketStore::kSquares - 1, [this](int p) {
+        auto *t = new TextBox(this);
+        const int row = p / kTicketColumns, column = p % kTicketColumns;
+        setTwipsGeometry(t, kTicketLeftTwips + column * kSquarePitchTwips, kTicketTopTwips + row * kSquarePitchTwips,
+                         kSquareTwips, kSquareTwips);
+        t->setReadOnly(true);
+        t->setAlignment(Qt::AlignCenter);
+        t->setFont(fontPoints(kNarrow, 48));
+        t->setTextMargins(0, 0, 0, 0);
+        t->setForeColor(kUnmarked);
+        t->setAccessibleName(QStringLiteral("Row %1, square %2").arg(row + 1).arg(column + 1));
+        return t;
+    });
+}
+
+void Form14::buildEntry() {
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Ticket No."), {}, kSysButtonFace);
+    setTwipsGeometry(Frame1, kTicketLeftTwips, 4080, 2280, 1200);
+    Frame1->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
+    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
+    setTwipsGeometry(Text2, 180, 330, 1920, 690);
+    Text2->setAlignment(Qt::AlignCenter);
+    Text2->setMaxLength(4);
+    Text2->setFont(fontPoints(kNarrow, 20.25));
+    Text2->setAccessibleName(QStringLiteral("Ticket number"));
+
+    Text3 = new TextArea(this, QStringLiteral("Text3"));
+    setTwipsGeometry(Text3, 11880, kTicketTopTwips, 720, 2730);
+    Text3->setCharactersPerLine(1);
+    Text3->setLineAlignment(Qt::AlignHCenter);
+    Text3->setFont(fontPoints(kSansSerif, 24));
+    Text3->setForeColor(rgbHex(0x404040));
+    Text3->setReadOnly(true);
+    Text3->setFocusPolicy(Qt::NoFocus);
+    Text3->setAccessibleName(QStringLiteral("Ticket number, four digits"));
+    Text3->setText(QStringLiteral("0000"));
+
+    Command1 = makeButton(this, QStringLiteral("Command1"), {}, art::icon(art::Icon::CheckCall),
+                          QStringLiteral("Check call"), {});
+    setTwipsGeometry(Command1, 3510, 4170, 2400, 1110);
+    // The words fill the face: the icon is as large as the button inside its frame.
+    Command1->setIconSize(Command1->size() - QSize(12, 12));
+}
+
+void Form14::buildVerdict() {
+    Label1 = makeLabel(this, QStringLiteral("Label1"), {}, {},
+                       {.family = QStringLiteral("MS Reference Sans Serif"),
+                        .points = 36,
+                        .fore = rgbHex(0x0000FF),
+                        .back = kSysButtonFace,
+                        .align = Qt::AlignCenter});
+    setTwipsGeometry(Label1, 6150, 4080, 6450, 1050);
+    Label1->setBorder(true);
+    Label1->setShrinkToFit(true);
+    Label1->setAccessibleName(QStringLiteral("Verdict"));
+
+    Label2 = makeLabel(this, QStringLiteral("Label2"), {}, {},
+                       {.family = kSansSerif, .points = 24, .fore = kSysHighlight, .align = Qt::AlignCenter});
+    setTwipsGeometry(Label2, 6150, 5175, 6450, 660);
+    Label2->setShrinkToFit(true);
+    Label2->setAccessibleName(QStringLiteral("Stage"));
+}
+
+void Form14::buildBingo() {
+    auto bingo = [this](const char *name, int leftTwips) {
+        auto *p = new Picture(this, QLatin1String(name));
+        setTwipsGeometry(p, leftTwips, 240, 840, 4500);
+        p->setPainter([](QPainter &pa, const QRectF &r) { art::paintBingoColumn(pa, r); });
+        p->setAttribute(Qt::WA_TransparentForMouseEvents);
+        p->setAccessibleName(QStringLiteral("Bingo"));
+        p->hide();
+        return p;
+    };
+    Picture1 = bingo("Picture1", 120);
+    Picture2 = bingo("Picture2", kWidthTwips - 120 - 840);
+}
+
+void Form14::connectHandlers() {
+    connect(Text2, &TextBox::change, this, &Form14::entryChanged);
+    connect(Command1, &QPushButton::clicked, this, &Form14::checkCall);
+    Text2->installEventFilter(this);
+}
+
+// ---- Opening and leaving
+
+void Form14::openCheck(const QString &stageText) {
+    show();
+    Label2->setText(stageText);
+    raise();  // above a full-screen flash board too
+    activateWindow();
+    Text2->setFocus();
+}
+
+bool Form14::showing() const {
+    return isVisible() && !isMinimised();
+}
+
+void Form14::onActivate() {
+    if (!std::exchange(active_, true)) afterCheck(&Form14::startAfresh);
+}
+
+// Each time the window becomes active it starts afresh: an empty entry and
+// no ticket.
+void Form14::startAfresh() {
+    if (isVisible()) {
+        Text2->clear();
+        Text2->setFocus();
+    }
+    clearTicket();
+    Label1->clear();
+}
+
+void Form14::onDeactivate() {
+    if (std::exchange(active_, false)) afterCheck(&Form14::leave);
+}
+
+// Hidden while active (Esc): the window has stopped being the active one,
+// whether or not the window system says so afterwards.
+void Form14::hideEvent(QHideEvent *e) {
+    Form::hideEvent(e);
+    if (std::exchange(active_, false)) afterCheck(&Form14::leave);
+}
+
+void Form14::onUnload() {
+    const bool wasActive = active_;
+    hide();  // leaves, when it was the active window
+    if (!wasActive) afterCheck(&Form14::leave);
+}
+
+// The win display holds the window as a sleep would: its being activated or
+// left meanwhile takes effect once the display is over, in turn.
+void Form14::afterCheck(void (Form14::*step)()) {
+    if (checking_)
+        deferred_.push_back(step);
+    else
+        (this->*step)();
+}
+
+// A confirmed win is found again whenever the window is left, and while a
+// session runs it moves the session on.
+void Form14::leave() {
+    if (s_.winConfirmed == 1) {
+        s_.winFound = true;
+        // A session runs only from the Session Manager, so it is there.
+        if (SessionWinSteps *session = s_.sessionRunning ? links_.session.ifLoaded() : nullptr) {
+            if (session->autoStart()) Label1->clear();
+            session->verifyWin();
+        }
+    }
+    // Out of sight: hidden, or being hidden (the window is left on its way out).
+    if (SessionWinSteps *session = s_.sessionRunning ? links_.session.ifLoaded() : nullptr)
+        if (session->autoStart() && isHidden()) session->startNextStep();
+}
+
+bool Form14::eventFilter(QObject *o, QEvent *e) {
+    if (o == Text2 && e->type() == QEvent::KeyPress) {
+        const int code = keyCode(static_cast<QKeyEvent *>(e)->key());
+        if (code == 13) {
+            checkCall();
+            return true;
+        }
+        if (code == 27) {
+            escape();
+            return true;
+        }
+    }
+    return Form::eventFilter(o, e);
+}
+
+void Form14::escape() {
+    clearTicket();
+    hide();
+}
+
+// ---- The ticket number
+
+void Form14::entryChanged() {
+    const QString typed = Text2->text();
+    const NumberEntry entry = repairNumberEntry(typed);
+    if (entry.text != typed) {
+        if (entry.number == 0 && entry.digits) Text3->setText(*entry.digits);
+        Text2->setText(entry.text);  // the change runs again on the repaired text
+        return;
+    }
+    if (entry.number == 0) return;  // empty or 0: the squares keep what they show
+    showTicket(entry.number);
+    Text3->setText(*entry.digits);
+}
+
+void Form14::showTicket(int ticket) {
+    const TicketSquares squares = ticketSquares(s_.ticketStore90, ticket);
+    for (int p = 0; p < TicketStore::kSquares; ++p) {
+        const int n = squares[size_t(p)];
+        Text1[p]->setText(n == 0 ? QString() : QString::number(n));
+        Text1[p]->setForeColor(kUnmarked);
+    }
+}
+
+void Form14::clearTicket() {
+    for (TextBox *square : Text1) square->clear();
+    Text3->setText(QStringLiteral("0000"));
+}
+
+// The squares as they show: the check decides on the ticket the caller sees.
+TicketSquares Form14::squaresShown() const {
+    TicketSquares squares{};
+    for (int p = 0; p < TicketStore::kSquares; ++p) squares[size_t(p)] = Text1[p]->text().toInt();
+    return squares;
+}
+
+// ---- The check
+
+void Form14::checkCall() {
+    if (checking_) return;  // the person's input waits for the check; this guards a call from code
+    if (TicketCheckOwner *caller = links_.caller.ifLoaded()) caller->showCallingPaused();
+    moveToSecondScreen();
+    const TicketVerdict verdict = checkTicket(squaresShown(), calledNumbers90(s_), Label2->text());
+    paintMarks(verdict);
+    Label1->setText(verdict.text());
+    if (verdict.winner) {
+        checking_ = true;
+        showWin(verdict);
+        checking_ = false;
+    }
+    if (isVisible()) {
+        Text2->setFocus();
+        Text2->clear();
+    }
+    for (auto step : std::exchange(deferred_, {})) (this->*step)();
+}
+
+// Red for every number called, black for the rest: the marks are this
+// check's, never left over from an earlier one.
+void Form14::paintMarks(const TicketVerdict &v) {
+    for (int p = 0; p < TicketStore::kSquares; ++p) Text1[p]->setForeColor(v.called[size_t(p)] ? kMarked : kUnmarked);
+}
+
+void Form14::colourSquares(const TicketSquareSet &squares, Colour c) {
+    for (int p = 0; p < TicketStore::kSquares; ++p)
+        if (squares[size_t(p)]) Text1[p]->setForeColor(c);
+}
+
+// The winning rows blink while BINGO stands at both edges. The waits hold
+// back what the caller types or clicks until the display is over.
+void Form14::showWin(const TicketVerdict &v) {
+    Picture1->show();
+    Picture2->show();
+    repaint();
+    for (int i = 0; i < kWinBlinks; ++i) {
+        colourSquares(v.blinking, kHidden);
+        services().waiting->sleepMs(kWinBlinkHalfMs);
+        repaint();
+        colourSquares(v.blinking, kMarked);
+        services().waiting->sleepMs(kWinBlinkHalfMs);
+        repaint();
+    }
+    Picture1->hide();
+    Picture2->hide();
+    recordTicketWin(s_);
+}
+
+// With the flash board on the second screen, the check follows it there.
+void Form14::moveToSecondScreen() {
+    const QRect primary = services().screens->primary();
+    const SecondScreenMove move{.sendToSecondScreen = s_.winCheckToSecondScreen == 1,
+                                .flashBoardOnSecondScreen = s_.flashBoardOnSecondScreen,
+                                .windowLeftTwips = std::int64_t(x()) * kTwipsPerPixel,
+                                .primaryWidthTwips = std::int64_t(primary.width()) * kTwipsPerPixel,
+                                .screenWidthPx = s_.screenWidthPx};
+    const std::optional<std::int64_t> left = secondScreenLeft(move, kTicketCheckOffsetTwips);
+    if (!left) return;
+    const std::int64_t px = (*left + (*left >= 0 ? 7 : -7)) / kTwipsPerPixel;  // to the nearest pixel
+    using Limits = std::numeric_limits<int>;
+    this->move(int(std::clamp<std::int64_t>(px, Limits::min(), Limits::max())), y());
+}
+
+}  // namespace tallyhall
