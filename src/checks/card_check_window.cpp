@@ -95,6 +95,7 @@ void Form15::checkCall() {
     const CalledNumbers calls = calledNumbers75(s_);
     const CardCheck check = pattern_.multiLine ? checkCardMultiLine(numbers, calls, caller_->freeLetters())
                                                : checkCard(numbers, calls, pattern_.marks);
+    qCInfo(lcChecks).noquote() << "card" << card_ << (check.anyWin() ? kWinnerText : kNoWinText);
     {
         checking_ = true;
         auto done = qScopeGuard([this] { checking_ = false; });

@@ -1,12 +1,16 @@
 #pragma once
 // The win-check windows (Form14, Form15) and the caller windows that open
 // them, as each sees the other.
+#include <QLoggingCategory>
 #include <QString>
 
 #include "boards/board75.h"
 #include "checks/win_rules.h"
 
 namespace tallyhall {
+
+// Each verdict, for the hall's record and for tests of the real program.
+Q_DECLARE_LOGGING_CATEGORY(lcChecks)
 
 // What the 90-ball caller (Form1) asks of its check window (Form14).
 class TicketCheckWindow {

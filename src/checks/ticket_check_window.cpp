@@ -12,6 +12,8 @@
 
 namespace tallyhall {
 
+Q_LOGGING_CATEGORY(lcChecks, "tallyhall.checks", QtWarningMsg)
+
 using namespace platform;
 
 namespace {
@@ -274,6 +276,7 @@ void Form14::checkCall() {
     const TicketVerdict verdict = checkTicket(squaresShown(), calledNumbers90(s_), Label2->text());
     paintMarks(verdict);
     Label1->setText(verdict.text());
+    qCInfo(lcChecks).noquote() << "ticket" << Text3->text() << "against" << Label2->text() << ':' << verdict.text();
     if (verdict.winner) {
         checking_ = true;
         showWin(verdict);

@@ -1,10 +1,13 @@
 // The check windows as the caller windows open them: a claim checked from
-// the 75-ball window's check button, against the pattern on its grid.
+// the 90-ball window's check button or the flash board's Space, against the
+// stage on show, and from the 75-ball window's check button, against the
+// pattern on its grid.
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 
 #include "checks/card_check_window.h"
+#include "checks/ticket_check_window.h"
 #include "checks/win_rules.h"
 #include "support/test_app.h"
 
@@ -12,6 +15,29 @@ using namespace tallyhall;
 using namespace tallyhall::testing;
 
 namespace {
+
+class TicketChecksFromCaller : public StartedAppTest {
+protected:
+    Form14 *f14() { return app->form14(); }
+    // The numbers of row r (0..2) of a ticket in the shipped store.
+    std::vector<int> row(int ticket, int r) {
+        std::vector<int> numbers;
+        for (int c = 0; c < kTicketColumns; ++c)
+            if (int n = st().ticketStore90.square(ticket, r * kTicketColumns + c)) numbers.push_back(n);
+        return numbers;
+    }
+    // The caller types the ticket number into the focused entry and presses Enter.
+    void claim(const QString &typed) {
+        f14()->activateWindow();
+        QWidget *entry = f14()->focusWidget();
+        ASSERT_NE(entry, nullptr);
+        QTest::keyClicks(entry, typed);
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    bool announcedWin() const {
+        return std::count(svc.waiting.sleeps.begin(), svc.waiting.sleeps.end(), kWinBlinkHalfMs) > 0;
+    }
+};
 
 class ChecksFromCallers : public StartedAppTest {
 protected:
@@ -41,6 +67,49 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(TicketChecksFromCaller, TwoLinesClaimedFromTheCheckButtonWhileCallingAutomatically) {
+    st().winStage90 = 2;
+    f1()->winStageTick();
+    ASSERT_EQ(f1()->Label5->text(), "ANY TWO LINES");
+    std::vector<int> lines = row(42, 0);
+    const std::vector<int> second = row(42, 2);
+    lines.insert(lines.end(), second.begin(), second.end() - 1);   // one short
+    call(lines);
+    f1()->Timer1->setEnabled(true);
+
+    QTest::mouseClick(f1()->Command6, Qt::LeftButton);
+    EXPECT_FALSE(f1()->Timer1->enabled()) << "automatic calling stops for a claim";
+    ASSERT_TRUE(f14()->isVisible());
+    EXPECT_EQ(f14()->Label2->text(), "ANY TWO LINES");
+    claim(QStringLiteral("42"));
+    EXPECT_FALSE(announcedWin());
+    EXPECT_EQ(f14()->Label1->text(), "SORRY NO WIN");
+
+    // Esc leaves; the caller goes on and the missing number comes up.
+    QTest::keyClick(f14()->focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f14()->isVisible());
+    call({second.back()});
+    QTest::mouseClick(f1()->Command6, Qt::LeftButton);
+    svc.waiting.sleeps.clear();
+    claim(QStringLiteral("42"));
+    EXPECT_TRUE(announcedWin());
+    EXPECT_EQ(f14()->Label1->text(), "WINNER");
+}
+
+TEST_F(TicketChecksFromCaller, SpaceOnTheFlashBoardOpensTheCheckAndANumberTooHighShowsTheLastTicket) {
+    typeKey(f1(), Qt::Key_F);   // the flash board, full screen
+    ASSERT_TRUE(f3()->isVisible());
+    typeKey(f3(), Qt::Key_Space);
+    ASSERT_TRUE(f14()->isVisible());
+    QTest::keyClicks(f14()->focusWidget(), QStringLiteral("6000"));
+    EXPECT_EQ(f14()->Text2->text(), "4999");
+    EXPECT_EQ(f14()->Text3->text(), "4999");
+    for (int square = 0; square < TicketStore::kSquares; ++square) {
+        const int n = st().ticketStore90.square(4999, square);
+        EXPECT_EQ(f14()->Text1[square]->text(), n ? QString::number(n) : QString()) << square;
+    }
+}
 
 TEST_F(ChecksFromCallers, AFullBoardClaimFromThe75BallWindow) {
     for (int i = 0; i < 1; ++i) f5()->Command5->click();   // "Full Board"

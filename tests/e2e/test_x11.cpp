@@ -47,6 +47,22 @@ int callsIn(const QByteArray &file) {
     return int(file.count('\n'));
 }
 
+// The numbers of a shipped store, in file order.
+std::vector<int> storeValues(const char *name) {
+    std::vector<int> values;
+    const QByteArray text = contents(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/") + name);
+    for (const QByteArray &field : text.simplified().replace(' ', ',').split(','))
+        if (!field.isEmpty()) values.push_back(field.toInt());
+    return values;
+}
+
+// A history file holding these calls.
+QByteArray historyOf(const std::vector<int> &calls) {
+    QByteArray file;
+    for (int n : calls) file += " " + QByteArray::number(n) + " \r\n";
+    return file;
+}
+
 class OnX : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,7 +95,7 @@ protected:
         out_.clear();
         QProcessEnvironment env = x_.env();
         env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("QT_LOGGING_RULES", "tallyhall.startup.info=true");
+        env.insert("QT_LOGGING_RULES", "tallyhall.startup.info=true\ntallyhall.checks.info=true");
         program_.setProcessEnvironment(env);
         program_.setProcessChannelMode(QProcess::MergedChannels);
         program_.start(exe_, {});
@@ -90,6 +106,32 @@ protected:
         }, 15000));
         ASSERT_TRUE(waitFor([&] { return x_.focused().width() >= 600; }, 5000)) << "the caller window never took the focus";
         callerWidth_ = x_.focused().width();
+    }
+
+    // A left click at (x, y) inside the body of the focused window, below its
+    // menu bar of a body `bodyHeight` high.
+    void click(int x, int y, int bodyHeight) {
+        const int menu = x_.focused().height() - bodyHeight;
+        x_.xdotool({"getwindowfocus", "mousemove", "--window", "%1", QString::number(x), QString::number(menu + y),
+                    "click", "1"});
+    }
+
+    // Types a ticket or card number into the focused entry, then Enter, and
+    // waits for the verdict the program gives on it.
+    std::string claim(const QString &number, const QByteArray &what) {
+        x_.xdotool({"type", "--delay", "30", number});
+        x_.key("Return");
+        QByteArray verdict;
+        waitFor([&] {
+            program_.waitForReadyRead(20);
+            const QByteArray out = output();
+            const qsizetype at = out.lastIndexOf(what);
+            if (at < 0) return false;
+            verdict = out.mid(at, out.indexOf('\n', at) - at).trimmed();
+            return true;
+        }, 5000);
+        out_.replace(what, "(seen) ");   // the next claim waits for its own verdict
+        return verdict.toStdString();
     }
 
     // A question box has the focus: smaller than any of the program's windows.
@@ -222,4 +264,79 @@ TEST_F(OnX, The75BallGameCallsAndResetsByItsKeys) {
         << "the 75-ball window did not get the focus back";
     QThread::msleep(2000);
     EXPECT_TRUE(contents(sys("Num75StoreFile.txt")).isEmpty()) << "calls went on after the reset";
+}
+
+// A claim on the 90-ball game: the stage raised to two lines by its button,
+// the check opened by its button, the ticket typed. One number short is no
+// win; with that number called, the same ticket wins; Esc leaves the check
+// and calling goes on.
+TEST_F(OnX, A90BallClaimIsCheckedByTheTicketNumber) {
+    constexpr int kTicket = 42, kBody = 443;
+    const std::vector<int> store = storeValues("Cardarray.txt");
+    ASSERT_GE(store.size(), size_t(kTicket * 27));
+    std::vector<int> twoRows;
+    for (int r : {0, 2})
+        for (int c = 0; c < 9; ++c)
+            if (int n = store[size_t((kTicket - 1) * 27 + r * 9 + c)]) twoRows.push_back(n);
+    ASSERT_EQ(twoRows.size(), 10u);
+
+    for (const bool complete : {false, true}) {
+        SCOPED_TRACE(complete ? "both rows called" : "one number short");
+        std::vector<int> calls = twoRows;
+        if (!complete) calls.pop_back();
+        QFile history(sys("NumStoreFile.txt"));
+        ASSERT_TRUE(history.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        history.write(historyOf(calls));
+        history.close();
+
+        launch();
+        click(631, 412, kBody);   // win stage up, from "ANY LINE" to "ANY TWO LINES"
+        QThread::msleep(1200);    // the stage shows at its next tick
+        click(413, 394, kBody);   // check
+        ASSERT_TRUE(waitFor([&] { return x_.focused().width() != callerWidth_; }, 5000)) << "no check window";
+        EXPECT_EQ(claim("42", "ticket "), complete ? "ticket 0042 against ANY TWO LINES : WINNER"
+                                                   : "ticket 0042 against ANY TWO LINES : SORRY NO WIN");
+        if (complete) {
+            QThread::msleep(2500);   // the win display
+            EXPECT_EQ(claim("6000", "ticket "), "ticket 4999 against ANY TWO LINES : SORRY NO WIN");
+            x_.key("Escape");
+            ASSERT_TRUE(waitFor([&] { return x_.focused().width() == callerWidth_; }, 5000))
+                << "the caller window did not get the focus back";
+            x_.key("a");
+            EXPECT_TRUE(waitFor([&] { return lines("NumStoreFile.txt") > int(calls.size()); }, 10000))
+                << "calling did not go on after the check";
+        }
+        program_.terminate();
+        ASSERT_TRUE(program_.waitForFinished(10000));
+    }
+}
+
+// A claim on the 75-ball game from the players' board: Space opens the
+// check, and a card with a full line wins "Multi Line" while another card
+// does not.
+TEST_F(OnX, A75BallClaimIsCheckedFromTheFlashBoard) {
+    constexpr int kCard = 12;
+    const std::vector<int> store = storeValues("Card75array.txt");
+    ASSERT_GE(store.size(), size_t(kCard * 25));
+    std::vector<int> line;   // the middle row around the free centre: positions column by column
+    for (int q : {2, 7, 17, 22}) line.push_back(store[size_t((kCard - 1) * 25 + q)]);
+    QFile history(sys("Num75StoreFile.txt"));
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write(historyOf(line));
+    history.close();
+    QByteArray settings = kFastSettings;
+    settings.replace(0, 3, " 1 ");   // start as 75 ball
+    QFile f(sys("Setuplog.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(settings);
+    f.close();
+
+    launch();
+    x_.key("f");   // the flash board, full screen, calling automatically
+    ASSERT_TRUE(waitFor([&] { return x_.focused().width() == kScreenW; }, 5000)) << "the board did not take the focus";
+    x_.key("space");
+    ASSERT_TRUE(waitFor([&] { return x_.focused().width() < kScreenW; }, 5000)) << "no check window";
+    EXPECT_EQ(claim("12", "card "), "card 12 WINNER");
+    QThread::msleep(3000);   // the win display
+    EXPECT_EQ(claim("13", "card "), "card 13 SORRY NO WIN");
 }
