@@ -247,3 +247,38 @@ TEST_F(Caller75WindowTest, TheCheckButtonStopsAutomaticCallingButNotWithACleared
     f5()->Command8->click();   // "0": nothing to check against
     EXPECT_EQ(st().winConfirmed, 1);
 }
+
+// Every pattern picked from the players' board, as the caller does while
+// the players watch: the picker opened by a click on the board's card, the
+// pattern's box clicked; the caller's grid and the board's card then agree.
+// A call made meanwhile reaches the board.
+TEST_F(Caller75WindowTest, PatternsPickedOnTheFlashBoardShowAlikeOnTheGridAndTheCard) {
+    QTest::mouseClick(f5()->Command2, Qt::LeftButton);   // Full Screen
+    Form6 *board = app->form6();
+    ASSERT_TRUE(board->isVisible());
+    f5()->Command7->click();   // no automatic calls meanwhile
+
+    const platform::Colour colour = colourFromText(st().patternColour).value();
+    for (int i = kPatternCount - 1; i >= 0; --i) {
+        SCOPED_TRACE("pattern " + std::to_string(i));
+        QTest::mouseClick(board->windowHandle(), Qt::LeftButton, {},
+                          board->Frame1->geometry().topLeft() + QPoint(6, 30));
+        Form17 *picker = app->form17();
+        ASSERT_TRUE(picker->isVisible());
+        QTest::mouseClick(picker->Text1[i], Qt::LeftButton);
+        ASSERT_EQ(st().patternIndex, i);
+        EXPECT_EQ(f5()->Label5->text(), parsePatternEntry(st().patternTable[size_t(i)]).name);
+        EXPECT_EQ(board->Image4->isVisibleTo(board), i == kMultiLinePattern);
+        if (i == kMultiLinePattern) continue;
+        const PatternMarks want = patternMarks(i);
+        for (int k = 1; k <= kPatternMarks; ++k) {
+            EXPECT_EQ(f5()->Picture4[k]->backColor() == colour, want[size_t(k - 1)]) << "grid mark " << k;
+            EXPECT_EQ(board->Label11[k - 1]->isVisibleTo(board), want[size_t(k - 1)]) << "card mark " << k;
+        }
+    }
+
+    call75({33});
+    EXPECT_EQ(board->Label4->text(), "N");
+    EXPECT_EQ(board->Label1->text(), "33");
+    EXPECT_EQ(board->Label2->text(), "1");
+}
