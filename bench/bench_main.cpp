@@ -144,7 +144,7 @@ void BM_Call75(benchmark::State &state) {
     app.start();
     app.switchTo75();
     Form5 *f5 = app.form5();
-    f5->Command2->click();   // the board on the screen
+    f5->Command2->click();  // the board on the screen
     f5->Timer1->setEnabled(false);
     QCoreApplication::processEvents();
     for (auto _ : state) {

@@ -73,12 +73,8 @@ CpuTime cpuTime(qint64 pid) {
     return CpuTime{f.value(11).toLongLong() + f.value(12).toLongLong(), clock.elapsed()};
 }
 
-double CpuTime::secondsSince(const CpuTime &before) const {
-    return double(ticks - before.ticks) / kTicksPerSecond;
-}
+double CpuTime::secondsSince(const CpuTime &before) const { return double(ticks - before.ticks) / kTicksPerSecond; }
 
-double CpuTime::wallSince(const CpuTime &before) const {
-    return double(wallMs - before.wallMs) / 1000.0;
-}
+double CpuTime::wallSince(const CpuTime &before) const { return double(wallMs - before.wallMs) / 1000.0; }
 
 }  // namespace proc

@@ -93,9 +93,7 @@ std::unique_ptr<Launched> launch(XSession &x, const Options &o, const QString &e
     return l;
 }
 
-QStringList sizeArgs(QSize s) {
-    return {QString::number(s.width()), QString::number(s.height())};
-}
+QStringList sizeArgs(QSize s) { return {QString::number(s.width()), QString::number(s.height())}; }
 
 struct StartupSeries {
     QSize size;              // the caller window's, as the server has it

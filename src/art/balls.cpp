@@ -117,9 +117,7 @@ void detail::drawBallUnit(QPainter &p, const QString &label, BallColour colour) 
     drawGloss(p);
 }
 
-QColor boardColour() {
-    return QColor::fromRgba(kBoardPanel);
-}
+QColor boardColour() { return QColor::fromRgba(kBoardPanel); }
 
 void paintBall(QPainter &p, const QRectF &rect, int number, BallColour colour) {
     const QRectF sq = centredSquare(rect);

@@ -20,9 +20,7 @@ constexpr qreal kStripLeft = 676, kStripRight = 721;
 constexpr qreal kSlotLeft = 679, kSlotRight = 719;
 constexpr qreal kSlotTop = 13.5, kSlotHeight = 18;  // below the row's ball top
 
-qreal rowTop(int row) {
-    return 3 + 45.0 * row;
-}
+qreal rowTop(int row) { return 3 + 45.0 * row; }
 
 QRectF scaled(const QRectF &board, const QRectF &px) {
     const qreal sx = board.width() / (kGrid75.width / 15), sy = board.height() / (kGrid75.height / 15);
@@ -88,9 +86,7 @@ void paintBoard75(QPainter &p, const QRectF &rect) {
     paintMaybeCached(p, rect, QStringLiteral("board75"), drawBoard75Vector);
 }
 
-QRectF board75Ball(const QRectF &board, int n) {
-    return socketRect(kGrid75, board, std::clamp(n, 1, 75));
-}
+QRectF board75Ball(const QRectF &board, int n) { return socketRect(kGrid75, board, std::clamp(n, 1, 75)); }
 
 QRectF board75FreeSlot(const QRectF &board, int row) {
     const qreal top = rowTop(std::clamp(row, 0, 4)) + kSlotTop;

@@ -50,9 +50,7 @@ void drawPanel(QPainter &p, const QRectF &rect, qreal s) {
     p.drawRect(rect.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2));
 }
 
-void drawBoard90Vector(QPainter &p, const QRectF &rect) {
-    drawSocketBoard(p, kGrid90, rect);
-}
+void drawBoard90Vector(QPainter &p, const QRectF &rect) { drawSocketBoard(p, kGrid90, rect); }
 
 void drawTicketCell(QPainter &p, const QRectF &cell, int n, qreal gap) {
     if (n == 0) {

@@ -2,10 +2,10 @@
 
 #include <QHash>
 #include <QIconEngine>
-#include <QMutex>
-#include <QPaintEngine>
 #include <QImage>
+#include <QMutex>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -22,50 +22,21 @@ namespace {
 void drawIconUnit(QPainter &p, Icon which) {
     p.setRenderHint(QPainter::Antialiasing);
     switch (which) {
-        case Icon::Call:
-            drawCallIcon(p);
-            break;
-        case Icon::Reset:
-            drawResetIcon(p);
-            break;
-        case Icon::AutoPlay:
-            drawAutoPlayIcon(p);
-            break;
-        case Icon::Pause:
-            drawPauseIcon(p);
-            break;
-        case Icon::FullScreen:
-            drawFullScreenIcon(p);
-            break;
-        case Icon::Check:
-            drawCheckIcon(p);
-            break;
-        case Icon::StageDown:
-            drawChevron(p, false);
-            break;
-        case Icon::StageUp:
-            drawChevron(p, true);
-            break;
-        case Icon::PatternNext:
-            drawPatternArrow(p, true);
-            break;
-        case Icon::PatternPrevious:
-            drawPatternArrow(p, false);
-            break;
-        case Icon::ClearGrid:
-            drawClearGridIcon(p);
-            break;
-        case Icon::PickPattern:
-            drawPickPatternIcon(p);
-            break;
-        case Icon::PrintCards:
-            drawPrintCardsIcon(p);
-            break;
-        case Icon::BoardActive:
-            drawBoardActiveIcon(p);
-            break;
-        case Icon::CheckCall:
-            break;  // drawn over the whole rectangle instead
+    case Icon::Call: drawCallIcon(p); break;
+    case Icon::Reset: drawResetIcon(p); break;
+    case Icon::AutoPlay: drawAutoPlayIcon(p); break;
+    case Icon::Pause: drawPauseIcon(p); break;
+    case Icon::FullScreen: drawFullScreenIcon(p); break;
+    case Icon::Check: drawCheckIcon(p); break;
+    case Icon::StageDown: drawChevron(p, false); break;
+    case Icon::StageUp: drawChevron(p, true); break;
+    case Icon::PatternNext: drawPatternArrow(p, true); break;
+    case Icon::PatternPrevious: drawPatternArrow(p, false); break;
+    case Icon::ClearGrid: drawClearGridIcon(p); break;
+    case Icon::PickPattern: drawPickPatternIcon(p); break;
+    case Icon::PrintCards: drawPrintCardsIcon(p); break;
+    case Icon::BoardActive: drawBoardActiveIcon(p); break;
+    case Icon::CheckCall: break;  // drawn over the whole rectangle instead
     }
 }
 
@@ -102,7 +73,8 @@ void greyOut(QImage &img) {
 QImage iconImage(Icon which, QSize px, bool disabled) {
     static QMutex lock;
     static QHash<quint64, QImage> cache;
-    const quint64 key = quint64(which) | quint64(disabled) << 8 | quint64(px.width()) << 16 | quint64(px.height()) << 40;
+    const quint64 key =
+        quint64(which) | quint64(disabled) << 8 | quint64(px.width()) << 16 | quint64(px.height()) << 40;
     {
         QMutexLocker locked(&lock);
         if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
@@ -127,7 +99,7 @@ public:
         const bool disabled = mode == QIcon::Disabled;
         const QPaintEngine *engine = p->paintEngine();
         if (!disabled && (!engine || engine->type() != QPaintEngine::Raster)) {
-            drawIcon(*p, rect, which_);   // printed or recorded: drawn, sharp at any size
+            drawIcon(*p, rect, which_);  // printed or recorded: drawn, sharp at any size
             return;
         }
         const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
@@ -154,8 +126,6 @@ void warmUpIcon(Icon which, QSize px) {
     iconImage(which, px, true);
 }
 
-QIcon icon(Icon which) {
-    return QIcon(new ArtIconEngine(which));
-}
+QIcon icon(Icon which) { return QIcon(new ArtIconEngine(which)); }
 
 }  // namespace tallyhall::art

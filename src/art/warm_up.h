@@ -11,8 +11,8 @@ namespace tallyhall::art {
 
 struct WarmUp {
     qreal devicePixelRatio = 1;
-    QSizeF board90;                  // the 90-ball board's size, if any
-    std::vector<std::pair<Icon, QSize>> icons;   // each at its icon size
+    QSizeF board90;                             // the 90-ball board's size, if any
+    std::vector<std::pair<Icon, QSize>> icons;  // each at its icon size
 };
 
 // Safe on any thread: the caches it fills are shared under locks.

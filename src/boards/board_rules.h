@@ -20,7 +20,7 @@ BlinkStep blinkStep(int tick);
 
 struct BoardScreen {
     QRect rect;
-    bool second = false;   // the board went to the second monitor
+    bool second = false;  // the board went to the second monitor
 };
 // The players' board fills the second monitor when it is asked for and the
 // backdrop is not in use (the two exclude each other), else the primary one.

@@ -160,17 +160,11 @@ void Form6::buildFrames() {
     Frame3->hide();
 }
 
-void Form6::placeCounterFrame() {
-    Frame2->move(20, layout_.height - Frame2->height() - 110);
-}
+void Form6::placeCounterFrame() { Frame2->move(20, layout_.height - Frame2->height() - 110); }
 
-void Form6::showGameCounter() {
-    Label8->setText(formatGameCounter(s_.gameCounter));
-}
+void Form6::showGameCounter() { Label8->setText(formatGameCounter(s_.gameCounter)); }
 
-void Form6::showCounterFrame(bool shown) {
-    Frame2->setVisible(shown);
-}
+void Form6::showCounterFrame(bool shown) { Frame2->setVisible(shown); }
 
 void Form6::applyCellStyle() {
     const Colour back = colourFromText(s_.flashBoardBackColour).value_or(0);

@@ -8,9 +8,7 @@ namespace tallyhall {
 using namespace platform;
 
 namespace {
-bool onBoard(int n) {
-    return n >= 1 && n <= Caller75::kNumbers;
-}
+bool onBoard(int n) { return n >= 1 && n <= Caller75::kNumbers; }
 }  // namespace
 
 // ---- The game on the board
@@ -40,9 +38,7 @@ void Form6::showCall(const Call75 &call, int previous) {
     }
 }
 
-void Form6::callEnded(int number) {
-    light(number, true);
-}
+void Form6::callEnded(int number) { light(number, true); }
 
 void Form6::showTakeBack(const TakenBack &t) {
     Label2->setText(QString::number(t.count));
@@ -64,9 +60,7 @@ void Form6::clearGame() {
     for (int k = 1; k <= Caller75::kNumbers; ++k) light(k, false);
 }
 
-void Form6::stopBlink() {
-    Timer1->setEnabled(false);
-}
+void Form6::stopBlink() { Timer1->setEnabled(false); }
 
 void Form6::blinkTick() {
     const int tick = ++s_.flashTick;
@@ -85,18 +79,14 @@ void Form6::blinkTick() {
     if (onBoard(number)) Label7[number]->refresh();
 }
 
-void Form6::showModeLine(bool manual) {
-    (manual ? Label5 : Label7[0])->show();
-}
+void Form6::showModeLine(bool manual) { (manual ? Label5 : Label7[0])->show(); }
 
 void Form6::hidePausedAndKeyLine() {
     Label10->hide();
     Label7[0]->hide();
 }
 
-void Form6::hideKeyLine() {
-    Label7[0]->hide();
-}
+void Form6::hideKeyLine() { Label7[0]->hide(); }
 
 // ---- The pattern card
 
@@ -109,9 +99,7 @@ void Form6::showPattern(const PatternView &pattern) {
     Image4->setVisible(pattern.multiLine);
 }
 
-void Form6::showMultiLineFrame(const QImage &frame) {
-    Image4->setImage(frame);
-}
+void Form6::showMultiLineFrame(const QImage &frame) { Image4->setImage(frame); }
 
 void Form6::cardClicked() {
     s_.patternStepNext = 0;
@@ -226,31 +214,30 @@ void Form6::enterPressed() {
 
 void Form6::keyReleased(int code) {
     switch (code) {
-        case 112:  // F1: the pattern card
-            toggleCard();
-            break;
-        case 32:  // Space: check a claim
-            showPaused();
-            caller_->stopAutoCalling();
-            caller_->checkCall();
-            break;
-        case 82:  // R: reset
-            resetPressed();
-            break;
-        case 80:  // P: pause
-            pausePressed();
-            break;
-        case 83:  // S: start again
-            startPressed();
-            break;
-        case 69:  // E: close
-            closeBoard();
-            break;
-        case 13:  // Enter: the next number by hand
-            enterPressed();
-            break;
-        default:
-            break;
+    case 112:  // F1: the pattern card
+        toggleCard();
+        break;
+    case 32:  // Space: check a claim
+        showPaused();
+        caller_->stopAutoCalling();
+        caller_->checkCall();
+        break;
+    case 82:  // R: reset
+        resetPressed();
+        break;
+    case 80:  // P: pause
+        pausePressed();
+        break;
+    case 83:  // S: start again
+        startPressed();
+        break;
+    case 69:  // E: close
+        closeBoard();
+        break;
+    case 13:  // Enter: the next number by hand
+        enterPressed();
+        break;
+    default: break;
     }
 }
 

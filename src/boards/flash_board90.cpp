@@ -23,7 +23,9 @@ const QString kNarrow = QStringLiteral("Arial Narrow");
 
 Form3::Form3(SharedState &state, const Caller90 &game, WindowLink<BoardOwner90> caller)
     : Form(QStringLiteral("Form3"), nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
-      s_(state), game_(game), caller_(std::move(caller)) {
+      s_(state),
+      game_(game),
+      caller_(std::move(caller)) {
     setWindowTitle(QStringLiteral("Full Screen"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     placeOnScreen();
@@ -43,8 +45,8 @@ Form3::Form3(SharedState &state, const Caller90 &game, WindowLink<BoardOwner90> 
 // The screen the board fills, whose size the whole program then uses.
 void Form3::placeOnScreen() {
     const Screens *screens = services().screens;
-    const BoardScreen where = boardScreen(screens->primary(), screens->second(), s_.backdropActive != 0,
-                                          s_.flashBoardToSecondScreen == 1);
+    const BoardScreen where =
+        boardScreen(screens->primary(), screens->second(), s_.backdropActive != 0, s_.flashBoardToSecondScreen == 1);
     screen_ = where.rect;
     if (where.second) s_.flashBoardOnSecondScreen = true;
     setGeometry(screen_);
@@ -56,7 +58,7 @@ void Form3::placeOnScreen() {
 void Form3::buildCells() {
     Image1 = new Picture(this, QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, layout_.width, layout_.height);
-    Image1->hide();   // the board paints the same picture itself, once per size
+    Image1->hide();  // the board paints the same picture itself, once per size
 
     Label7.create(QStringLiteral("Label7"), 0, 90, [this](int k) {
         auto *c = new Label(this);
@@ -91,9 +93,9 @@ void Form3::buildNumberPanel() {
                        QStringLiteral(" Press Enter key for next number or E to quit, R to reset and Space bar to "
                                       "check a win"),
                        line);
-    Label6 = makeLabel(this, QStringLiteral("Label6"), layout_.instructions,
-                       QStringLiteral("Press E to quit, P to pause, S to start, R to reset and Space bar to check a win"),
-                       line);
+    Label6 = makeLabel(
+        this, QStringLiteral("Label6"), layout_.instructions,
+        QStringLiteral("Press E to quit, P to pause, S to start, R to reset and Space bar to check a win"), line);
     for (Label *l : {Label4, Label6}) {
         l->setShrinkToFit(true);
         l->hide();
@@ -120,15 +122,16 @@ void Form3::buildStageCard() {
         lines[i]->setLine(layout_.lines[i].p1(), layout_.lines[i].p2());
         lines[i]->hide();
     }
-    Label8 = makeLabel(this, QStringLiteral("Label8"), layout_.stageText, {},
-                       {.points = 12, .bold = true, .fore = rgbHex(0xFFE9A8), .align = Qt::AlignRight | Qt::AlignVCenter});
+    Label8 =
+        makeLabel(this, QStringLiteral("Label8"), layout_.stageText, {},
+                  {.points = 12, .bold = true, .fore = rgbHex(0xFFE9A8), .align = Qt::AlignRight | Qt::AlignVCenter});
     Label12 = makeLabel(this, QStringLiteral("Label12"), layout_.cardHint, QStringLiteral("Click card to change game"),
                         {.points = 9, .fore = rgbHex(0xE0E0E0), .align = Qt::AlignCenter});
 }
 
 void Form3::buildFrames() {
-    const CounterFrame counter = makeCounterFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label9"),
-                                                  QStringLiteral("Label10"));
+    const CounterFrame counter =
+        makeCounterFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label9"), QStringLiteral("Label10"));
     Frame2 = counter.frame;
     Label9 = counter.hash;
     Label10 = counter.number;
@@ -136,8 +139,8 @@ void Form3::buildFrames() {
     showGameCounter();
     Frame2->setVisible(s_.gameCounterVisible == 1);
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Game No"), layout_.gameNoFrame,
-                       rgbHex(0x004040), rgbHex(0xE0E0E0));
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Game No"), layout_.gameNoFrame, rgbHex(0x004040),
+                       rgbHex(0xE0E0E0));
     Frame1->setFont(fontPoints(kArial, 7, true));
     Label13.create(QStringLiteral("Label13"), 0, 14, [this](int i) {
         return makeLabel(Frame1, {}, QRect(6 + i * 28, 12, 24, 20), QString::number(i + 1),
@@ -319,33 +322,33 @@ void Form3::enterPressed() {
 
 void Form3::keyReleased(int code) {
     switch (code) {
-    case 112: toggleStageCard(); break;   // F1
-    case 32:                              // Space: check a claim
+    case 112: toggleStageCard(); break;  // F1
+    case 32:                             // Space: check a claim
         showPaused();
         caller_->stopAutoCalling();
         caller_->checkCall();
         break;
-    case 82:   // R: reset
+    case 82:  // R: reset
         caller_->reset();
         caller_->stopAutoCalling();
         stopBlink();
         showPaused();
         if (isVisible()) raise();
         break;
-    case 80:   // P: pause
+    case 80:  // P: pause
         if (s_.fullScreenOn) break;
         caller_->stopAutoCalling();
         Label11->show();
         break;
-    case 83:   // S: start again
+    case 83:  // S: start again
         if (s_.fullScreenOn) break;
         caller_->startAutoCalling();
         Label11->hide();
         Label4->hide();
         Label6->hide();
         break;
-    case 69: closeBoard(); break;     // E
-    case 13: enterPressed(); break;   // Enter: the next number by hand
+    case 69: closeBoard(); break;    // E
+    case 13: enterPressed(); break;  // Enter: the next number by hand
     default: break;
     }
 }

@@ -34,8 +34,8 @@ public:
     void setCellFont(const QString &family);
     const FlashLayout90 &layout() const { return layout_; }
 
-    platform::Picture *Image1;   // background
-    platform::ControlArray<platform::Label> Label7;   // cells, (0) the spare
+    platform::Picture *Image1;                       // background
+    platform::ControlArray<platform::Label> Label7;  // cells, (0) the spare
     platform::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label8, *Label11, *Label12;
     platform::Picture *Image3;
     platform::Line *Line1, *Line2, *Line3;

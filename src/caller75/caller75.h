@@ -19,14 +19,14 @@ namespace tallyhall {
 
 struct Call75 {
     int number = 0;
-    QChar letter;    // 'B', 'I', 'N', 'G' or 'O'
-    int count = 0;   // calls in the game, this one included
+    QChar letter;   // 'B', 'I', 'N', 'G' or 'O'
+    int count = 0;  // calls in the game, this one included
 };
 
 struct TakenBack {
-    int number = 0;   // the call taken back
-    int count = 0;    // calls left
-    int shown = 0;    // the number now shown as the latest (0: none left)
+    int number = 0;  // the call taken back
+    int count = 0;   // calls left
+    int shown = 0;   // the number now shown as the latest (0: none left)
 };
 
 class Caller75 {
@@ -79,7 +79,7 @@ private:
     HistoryFile history_;
     bool saved_ = true;
     int shownNumber_ = 0;
-    std::array<std::int16_t, kNumbers + 2> marks_{};   // marks_[n] == n while n is called
+    std::array<std::int16_t, kNumbers + 2> marks_{};  // marks_[n] == n while n is called
 };
 
 }  // namespace tallyhall

@@ -11,7 +11,7 @@ namespace tallyhall {
 using namespace platform;
 
 namespace {
-constexpr Colour kBlank = kSysWindowBackground;   // a square outside the pattern
+constexpr Colour kBlank = kSysWindowBackground;  // a square outside the pattern
 }
 
 void Form5::connectPatternHandlers() {
@@ -33,7 +33,7 @@ bool Form5::marked(int k) const { return Picture4[k]->backColor() != kBlank; }
 void Form5::patternselect() {
     if (!s_.sessionRunning && !s_.patternPickForCaller) {
         s_.patternIndex = std::int16_t(steppedPatternIndex(s_.patternIndex, s_.patternStepNext, s_.patternStepBack,
-                                                            s_.sessionRunning, s_.patternPickForCaller));
+                                                           s_.sessionRunning, s_.patternPickForCaller));
         if (s_.patternIndex == kMultiLinePattern) {
             Timer2->setEnabled(true);
             Picture8->show();

@@ -30,7 +30,7 @@ void Form5::callNumber() { call(std::nullopt); }
 void Form5::callNumber(int preset) { call(preset); }
 
 void Form5::call(std::optional<int> preset) {
-    if (calling_) return;   // a pause in progress handles events; never nest calls
+    if (calling_) return;  // a pause in progress handles events; never nest calls
     {
         calling_ = true;
         auto done = qScopeGuard([this] { calling_ = false; });
@@ -43,7 +43,7 @@ void Form5::call(std::optional<int> preset) {
 void Form5::runCall(std::optional<int> preset) {
     hideTools();
     Board75 *board = links_.board.ifLoaded();
-    if (board && game_.count() > 0) board->callEnded(game_.current());   // the last blink ends lit
+    if (board && game_.count() > 0) board->callEnded(game_.current());  // the last blink ends lit
     if (soundOn75) services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\start.wav")), true);
     if (game_.full()) {
         services().dialogs->message(this, QStringLiteral("Whoa there you've gone a bit too far!"), Buttons::Ok);
@@ -198,8 +198,8 @@ void Form5::resetGame() {
 }
 
 void Form5::askGameCounter(bool *answeredYes) {
-    *answeredYes = services().dialogs->message(this, QStringLiteral("Increase game counter?"), Buttons::YesNo) ==
-                   Answer::Yes;
+    *answeredYes =
+        services().dialogs->message(this, QStringLiteral("Increase game counter?"), Buttons::YesNo) == Answer::Yes;
     if (!*answeredYes) return;
     increaseGameCounter(s_);
     if (Form16 *w = links_.settings.ifLoaded()) w->showGameCounter();
@@ -215,7 +215,8 @@ void Form5::clearGame() {
     }
     if (!game_.clear())
         services().dialogs->message(
-            this, QStringLiteral("The game's history file could not be emptied:\r\n") + game_.historyPath(), Buttons::Ok);
+            this, QStringLiteral("The game's history file could not be emptied:\r\n") + game_.historyPath(),
+            Buttons::Ok);
     for (Picture *p : Picture2) p->hide();
     for (Label *l : {Label3, Label1, Label2}) l->setText(QStringLiteral("0"));
     if (auto *b = links_.board.ifLoaded()) b->clearGame();
@@ -285,7 +286,7 @@ void Form5::hidePopups() { List1->hide(); }
 void Form5::checkCall() { Command8->click(); }
 
 void Form5::startCheck() {
-    if (Label5->text() == QLatin1String("0")) return;   // a cleared grid holds no pattern yet
+    if (Label5->text() == QLatin1String("0")) return;  // a cleared grid holds no pattern yet
     s_.winConfirmed = 0;
     Timer1->setEnabled(false);
     if (CardCheckWindow *check = links_.check.get()) check->openCheck(currentPattern());
@@ -379,11 +380,11 @@ void Form5::showHistory() {
 
 void Form5::keyReleased(int code) {
     switch (code) {
-    case 65: Command6->click(); break;   // A
-    case 70: Command2->click(); break;   // F
-    case 72: showHistory(); break;       // H
-    case 82: reset(); break;             // R
-    default: break;                      // D and S open windows still to come
+    case 65: Command6->click(); break;  // A
+    case 70: Command2->click(); break;  // F
+    case 72: showHistory(); break;      // H
+    case 82: reset(); break;            // R
+    default: break;                     // D and S open windows still to come
     }
 }
 
@@ -450,7 +451,7 @@ void Form5::connectHandlers() {
     });
     connect(Command2, &QPushButton::clicked, this, [this] { fullScreenPlay(); });
     connect(Command8, &QPushButton::clicked, this, [this] { startCheck(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { hideTools(); });   // the card pages come with printing
+    connect(Command1, &QPushButton::clicked, this, [this] { hideTools(); });  // the card pages come with printing
     connect(Check1, &CheckBox::clickEvent, this, [this] {
         s_.printShowPattern = Check1->value() == 1;
         if (s_.printShowPattern) Command8->setFocus();

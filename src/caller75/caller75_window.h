@@ -85,32 +85,32 @@ public:
     FreeLetters freeLetters() const override;
 
     // Controls, by their names.
-    platform::Picture *Picture1;                          // the board
-    platform::ControlArray<platform::Picture> Picture2;   // lit balls 1..75
-    platform::Label *Label10, *Label11, *Label12, *Label13, *Label14;   // "FREE" markers B..O
-    platform::Label *Label1, *Label2;   // letter and number of the latest call
-    platform::Label *Label3, *Label4;   // the count and its caption
+    platform::Picture *Picture1;                                       // the board
+    platform::ControlArray<platform::Picture> Picture2;                // lit balls 1..75
+    platform::Label *Label10, *Label11, *Label12, *Label13, *Label14;  // "FREE" markers B..O
+    platform::Label *Label1, *Label2;                                  // letter and number of the latest call
+    platform::Label *Label3, *Label4;                                  // the count and its caption
     platform::Button *Start2, *Reset;
-    platform::Button *Command6, *Command7;   // automatic calling on / off
-    platform::Button *Command2;              // full screen with automatic calling
-    platform::Button *Command8;              // the win check
-    platform::Button *Command1;              // card pages
-    platform::Frame *Frame1;                 // "Card Print Options"
-    platform::CheckBox *Check1, *Check2;     // "Show Pattern", "Ink Saver"
-    platform::Picture *Picture6;             // the board takes clicks
+    platform::Button *Command6, *Command7;  // automatic calling on / off
+    platform::Button *Command2;             // full screen with automatic calling
+    platform::Button *Command8;             // the win check
+    platform::Button *Command1;             // card pages
+    platform::Frame *Frame1;                // "Card Print Options"
+    platform::CheckBox *Check1, *Check2;    // "Show Pattern", "Ink Saver"
+    platform::Picture *Picture6;            // the board takes clicks
     platform::ScrollBar *VScroll1;
     platform::TextBox *Text3;
     platform::Timer *Timer1, *Timer2;
     platform::ListBox *List1;
-    platform::Picture *Picture7;             // scratch holder, off the visible area
+    platform::Picture *Picture7;  // scratch holder, off the visible area
     // The pattern grid.
-    platform::ControlArray<platform::Picture> Picture4;   // squares 1..24
-    platform::Picture *Picture5;             // the centre: the colour swatch
-    platform::Label *Label5;                 // the pattern's name
-    platform::Picture *Picture8;             // the "Multi Line" animation
-    platform::Button *Command5, *Command4;    // next and preceding pattern
-    platform::Button *Command3;              // clear the grid
-    platform::Button *Command9;              // the picker
+    platform::ControlArray<platform::Picture> Picture4;  // squares 1..24
+    platform::Picture *Picture5;                         // the centre: the colour swatch
+    platform::Label *Label5;                             // the pattern's name
+    platform::Picture *Picture8;                         // the "Multi Line" animation
+    platform::Button *Command5, *Command4;               // next and preceding pattern
+    platform::Button *Command3;                          // clear the grid
+    platform::Button *Command9;                          // the picker
     QMenuBar *menuBar;
     QAction *options, *Smanager, *UKstyle, *ncounter, *ctimer, *dotMatrix, *boardact, *help;
 
@@ -184,7 +184,7 @@ private:
     bool painted_ = false;
     QWidget *body_ = nullptr;
     QPixmap background_;
-    std::array<QImage, 6> multiFrames_;   // the animation's frames 1..5, read once
+    std::array<QImage, 6> multiFrames_;  // the animation's frames 1..5, read once
 };
 
 }  // namespace tallyhall

@@ -11,13 +11,13 @@ namespace tallyhall {
 using namespace platform;
 
 namespace {
-constexpr int kBodyWidth = 727;    // 10905 twips
-constexpr int kBodyHeight = 430;   // 6450 twips
+constexpr int kBodyWidth = 727;   // 10905 twips
+constexpr int kBodyHeight = 430;  // 6450 twips
 constexpr QRect kBoard(3, 3, 721, 229);
-constexpr QRect kGrid(512, 240, 118, 118);   // five squares of 22 and four gaps of 2
+constexpr QRect kGrid(512, 240, 118, 118);  // five squares of 22 and four gaps of 2
 constexpr QSize kIcon(30, 30);
 const Colour kCaption = rgbHex(0xFFE9A8);
-const Colour kPanel = rgbHex(0xF4EBD9);   // the number displays' face
+const Colour kPanel = rgbHex(0xF4EBD9);  // the number displays' face
 
 QRect onBoard(const QRectF &r) { return r.translated(kBoard.topLeft()).toAlignedRect(); }
 }  // namespace
@@ -26,7 +26,11 @@ Form5::Form5(SharedState &state, Caller75 &game, Shell &shell, Form5Links links,
     : Form(QStringLiteral("Form5"), nullptr,
            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      s_(state), game_(game), shell_(shell), links_(std::move(links)), dir_(dir) {
+      s_(state),
+      game_(game),
+      shell_(shell),
+      links_(std::move(links)),
+      dir_(dir) {
     setWindowTitle(QStringLiteral("Tallyhall"));
     buildMenus();
     buildBoard();
@@ -77,7 +81,7 @@ void Form5::buildBoard() {
     Picture1->setPainter([](QPainter &p, const QRectF &r) { art::paintBoard75(p, r); });
     Picture1->setAccessibleName(QStringLiteral("Board"));
     Picture1->setMouseTracking(true);
-    Picture1->installEventFilter(this);   // the pointer's place over the board
+    Picture1->installEventFilter(this);  // the pointer's place over the board
 
     const QRectF board(QPointF(0, 0), QSizeF(kBoard.size()));
     Picture2.create(QStringLiteral("Picture2"), 1, Caller75::kNumbers, [this, board](int n) {
@@ -93,7 +97,7 @@ void Form5::buildBoard() {
         free[row] = makeLabel(body_, QStringLiteral("Label%1").arg(10 + row), onBoard(art::board75FreeSlot(board, row)),
                               QStringLiteral("FREE"),
                               {.points = 8, .bold = true, .fore = rgbHex(0xFF0000), .align = Qt::AlignCenter});
-        free[row]->setAttribute(Qt::WA_TransparentForMouseEvents);   // the strip takes the click
+        free[row]->setAttribute(Qt::WA_TransparentForMouseEvents);  // the strip takes the click
         free[row]->hide();
     }
     Label10 = free[0], Label11 = free[1], Label12 = free[2], Label13 = free[3], Label14 = free[4];
@@ -106,8 +110,9 @@ void Form5::buildDisplays() {
     Label1->setAccessibleName(QStringLiteral("Latest letter"));
     Label2->setAccessibleName(QStringLiteral("Latest number"));
     for (Label *l : {Label1, Label2}) l->setShrinkToFit(true);
-    Label3 = makeLabel(body_, QStringLiteral("Label3"), QRect(8, 338, 62, 34), QStringLiteral("0"),
-                       {.points = 18, .bold = true, .fore = rgbHex(0x008000), .back = kPanel, .align = Qt::AlignCenter});
+    Label3 =
+        makeLabel(body_, QStringLiteral("Label3"), QRect(8, 338, 62, 34), QStringLiteral("0"),
+                  {.points = 18, .bold = true, .fore = rgbHex(0x008000), .back = kPanel, .align = Qt::AlignCenter});
     Label3->setAccessibleName(QStringLiteral("Numbers called"));
     Label4 = makeLabel(body_, QStringLiteral("Label4"), QRect(74, 338, 122, 34), QStringLiteral("Numbers Called"),
                        {.points = 10, .bold = true, .fore = rgbHex(0xE0E0E0)});
@@ -115,8 +120,8 @@ void Form5::buildDisplays() {
 
 void Form5::buildButtons() {
     auto button = [this](const char *name, const char *caption, art::Icon icon, const char *tip, QRect where) {
-        Button *b = makeButton(body_, QLatin1String(name), QLatin1String(caption), art::icon(icon), QLatin1String(tip),
-                               where);
+        Button *b =
+            makeButton(body_, QLatin1String(name), QLatin1String(caption), art::icon(icon), QLatin1String(tip), where);
         b->setIconSize(kIcon);
         b->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
         return b;
@@ -154,7 +159,7 @@ void Form5::buildButtons() {
 void Form5::buildPatternGrid() {
     Picture4.create(QStringLiteral("Picture4"), 1, 24, [this](int k) {
         auto *p = new Picture(body_);
-        const int square = k < 13 ? k : k + 1;   // the free centre has no mark
+        const int square = k < 13 ? k : k + 1;  // the free centre has no mark
         p->setGeometry(kGrid.x() + 24 * ((square - 1) % 5), kGrid.y() + 24 * ((square - 1) / 5), 22, 22);
         p->setOpaque(true);
         p->setCursor(Qt::PointingHandCursor);
@@ -229,7 +234,8 @@ void Form5::paintEvent(QPaintEvent *) {
     p.drawPixmap(0, 0, cachedBackground(background_, this, art::paintCallerBackground));
     if (!painted_) {
         painted_ = true;
-        QMetaObject::invokeMethod(this, [this] { onResized(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { onResized(); }, Qt::QueuedConnection);
     }
 }
 

@@ -106,9 +106,7 @@ void Form17::buildScrollBar() {
     connect(VScroll1, &ScrollBar::change, this, &Form17::scrollTo);
 }
 
-void Form17::scrollTo(int value) {
-    Picture1->move(Picture1->x(), twipsToPixels(picker::sheetTopTwips(value)));
-}
+void Form17::scrollTo(int value) { Picture1->move(Picture1->x(), twipsToPixels(picker::sheetTopTwips(value))); }
 
 void Form17::showPicker() {
     if (!placed_) {
@@ -147,13 +145,9 @@ void Form17::endWait() {
     s_.patternPickForSession = false;
 }
 
-void Form17::onUnload() {
-    endWait();
-}
+void Form17::onUnload() { endWait(); }
 
 // The wheel turns the bar wherever the pointer is over the window.
-void Form17::wheelEvent(QWheelEvent *e) {
-    QCoreApplication::sendEvent(VScroll1, e);
-}
+void Form17::wheelEvent(QWheelEvent *e) { QCoreApplication::sendEvent(VScroll1, e); }
 
 }  // namespace tallyhall

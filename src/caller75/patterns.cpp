@@ -95,9 +95,7 @@ constexpr std::array<PatternEntry, kPatternCount> kPatterns = {{
 
 }  // namespace
 
-const std::array<PatternEntry, kPatternCount> &patternEntries() {
-    return kPatterns;
-}
+const std::array<PatternEntry, kPatternCount> &patternEntries() { return kPatterns; }
 
 void fillPatternTable(SharedState &s) {
     for (int i = 0; i < kPatternCount; ++i) {

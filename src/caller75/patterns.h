@@ -51,19 +51,13 @@ PatternMarks patternMarks(int index);
 std::optional<int> findPatternByName(const std::array<QString, kPatternCount> &table, const QString &name);
 
 // Mark layout: mark k covers square k up to 12 and square k + 1 from 13 on.
-constexpr int squareOfMark(int mark) {
-    return mark <= 12 ? mark : mark + 1;
-}
+constexpr int squareOfMark(int mark) { return mark <= 12 ? mark : mark + 1; }
 // The mark of card square s; 0 for the free centre, which has none.
 constexpr int markOfSquare(int square) {
     return square < kFreeCentreSquare ? square : square == kFreeCentreSquare ? 0 : square - 1;
 }
-constexpr int rowOfSquare(int square) {
-    return (square - 1) / 5 + 1;
-}  // 1..5 from the top
-constexpr int columnOfSquare(int square) {
-    return (square - 1) % 5 + 1;
-}  // 1..5, B to O
+constexpr int rowOfSquare(int square) { return (square - 1) / 5 + 1; }     // 1..5 from the top
+constexpr int columnOfSquare(int square) { return (square - 1) % 5 + 1; }  // 1..5, B to O
 
 CardSquareSet squaresOfMarks(const PatternMarks &marks);
 

@@ -5,6 +5,8 @@
 namespace tallyhall {
 namespace {
 
+// Five names a line, as the board reads.
+// clang-format off
 constexpr std::array<const char *, 91> kNames = {
     "",
     "Kelly's Eye", "Dr Who", "Cup of Tea", "Knock at the Door", "Man Alive",
@@ -26,6 +28,7 @@ constexpr std::array<const char *, 91> kNames = {
     "Stop and Run", "Straight on through", "Time for Tea", "Seven Dozen", "Staying Alive",
     "Between the Sticks", "Torquey in Devon", "Two Fat Ladies", "Nearly there", "Top of the Shop",
 };
+// clang-format on
 
 }  // namespace
 

@@ -16,8 +16,8 @@ namespace tallyhall {
 
 struct Call90 {
     int number = 0;
-    int count = 0;   // calls in the game, this one included
-    QString name;    // the traditional call name
+    int count = 0;  // calls in the game, this one included
+    QString name;   // the traditional call name
 };
 
 class Caller90 {
@@ -69,7 +69,7 @@ private:
     bool saved_ = true;
     int shownNumber_ = 0;
     QString shownName_;
-    std::array<std::int16_t, kNumbers + 2> marks_{};   // marks_[n] == n while n is called
+    std::array<std::int16_t, kNumbers + 2> marks_{};  // marks_[n] == n while n is called
 };
 
 }  // namespace tallyhall

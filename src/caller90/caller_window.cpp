@@ -28,7 +28,7 @@ using namespace platform;
 // ---- The call
 
 void Form1::callNumber() {
-    if (calling_) return;   // a pause in progress handles events; never nest calls
+    if (calling_) return;  // a pause in progress handles events; never nest calls
     {
         calling_ = true;
         auto done = qScopeGuard([this] { calling_ = false; });
@@ -121,9 +121,9 @@ void Form1::resetGame() {
     if (s_.sessionRunning && board && board->showing()) board->focusBoard();
 
     if (s_.gameCounterVisible == 1) askGameCounter();
-    const bool clear =
-        game_.count() >= Caller90::kNumbers ||
-        services().dialogs->message(this, QStringLiteral("Reset 90 Ball! Are you sure?"), Buttons::YesNo) == Answer::Yes;
+    const bool clear = game_.count() >= Caller90::kNumbers ||
+                       services().dialogs->message(this, QStringLiteral("Reset 90 Ball! Are you sure?"),
+                                                   Buttons::YesNo) == Answer::Yes;
     if (clear) clearGame();
 }
 
@@ -143,10 +143,11 @@ void Form1::clearGame() {
     }
     s_.winStage90 = 1;
     Board90 *board = links_.board.ifLoaded();
-    if (!board || board->stageCardShown()) Timer2->setEnabled(true);   // a new board shows its card
+    if (!board || board->stageCardShown()) Timer2->setEnabled(true);  // a new board shows its card
     if (!game_.clear()) {
         services().dialogs->message(
-            this, QStringLiteral("The game's history file could not be emptied:\r\n") + game_.historyPath(), Buttons::Ok);
+            this, QStringLiteral("The game's history file could not be emptied:\r\n") + game_.historyPath(),
+            Buttons::Ok);
     }
     showGame();
     if (board) board->clearGame();
@@ -360,11 +361,11 @@ void Form1::winStageTick() {
 
 void Form1::keyReleased(int code) {
     switch (code) {
-    case 65: Command4->click(); break;   // A
-    case 70: Command1->click(); break;   // F
-    case 72: showHistory(); break;       // H
-    case 82: reset(); break;             // R
-    default: break;                      // D and S open windows still to come
+    case 65: Command4->click(); break;  // A
+    case 70: Command1->click(); break;  // F
+    case 72: showHistory(); break;      // H
+    case 82: reset(); break;            // R
+    default: break;                     // D and S open windows still to come
     }
 }
 

@@ -94,13 +94,13 @@ public:
     platform::TextBox *Text3;  // call speed, seconds
     platform::Button *Start;
     platform::Button *Reset;
-    platform::Button *Command1;   // full-screen automatic play
-    platform::Button *Command2;   // win stage down
-    platform::Button *Command3;   // win stage up
-    platform::Button *Command4;   // start automatic calling
-    platform::Button *Command5;   // pause automatic calling
-    platform::Button *Command6;   // check a call
-    platform::Picture *Image1;    // the ticket
+    platform::Button *Command1;  // full-screen automatic play
+    platform::Button *Command2;  // win stage down
+    platform::Button *Command3;  // win stage up
+    platform::Button *Command4;  // start automatic calling
+    platform::Button *Command5;  // pause automatic calling
+    platform::Button *Command6;  // check a call
+    platform::Picture *Image1;   // the ticket
     platform::Line *Line1, *Line2, *Line3;
     platform::ListBox *List1;
     platform::ScrollBar *VScroll1;
@@ -110,7 +110,7 @@ public:
     QAction *options, *Smanager, *Card, *ncounter, *sevenTfive, *ctimer, *dotMatrix, *help;
 
     bool soundOn90 = false;
-    int linn = 1;   // the phase of the win-stage animation
+    int linn = 1;  // the phase of the win-stage animation
 
 protected:
     void keyReleased(int code) override;
@@ -141,8 +141,8 @@ private:
     void clearGame();
     void resetGame();
     void askGameCounter();
-    void showAuto(bool running);   // Command4 / Command5
-    void hideTools();              // List1, VScroll1, Text3
+    void showAuto(bool running);  // Command4 / Command5
+    void hideTools();             // List1, VScroll1, Text3
     void listClicked(int index, const QString &text);
     void speedChanged(int v);
     void toggleSpeedControl();
@@ -160,7 +160,7 @@ private:
     const AppDir &dir_;
     bool calling_ = false;
     bool resetAfterCall_ = false;
-    bool painted_ = false;   // the window has reached the screen once
+    bool painted_ = false;  // the window has reached the screen once
     QWidget *body_ = nullptr;
     QPixmap background_;
 };

@@ -14,8 +14,8 @@ namespace tallyhall {
 using namespace platform;
 
 namespace {
-constexpr int kBodyWidth = 689;    // 10335 twips
-constexpr int kBodyHeight = 443;   // 6645 twips
+constexpr int kBodyWidth = 689;   // 10335 twips
+constexpr int kBodyHeight = 443;  // 6645 twips
 constexpr QSize kButtonIcon(30, 30), kArrowIcon(28, 28);
 const Colour kCaption = rgbHex(0xFFE9A8);
 }  // namespace
@@ -24,7 +24,11 @@ Form1::Form1(SharedState &state, Caller90 &game, Shell &shell, Form1Links links,
     : Form(QStringLiteral("Form1"), nullptr,
            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      s_(state), game_(game), shell_(shell), links_(std::move(links)), dir_(dir) {
+      s_(state),
+      game_(game),
+      shell_(shell),
+      links_(std::move(links)),
+      dir_(dir) {
     setWindowTitle(QStringLiteral("Tallyhall"));
     buildMenus();
     buildBoard();
@@ -43,7 +47,8 @@ art::WarmUp Form1::firstPictures(qreal devicePixelRatio) {
     art::WarmUp w;
     w.devicePixelRatio = devicePixelRatio;
     w.board90 = QSizeF(twipsToPixels(kBoardTwips.width()), twipsToPixels(kBoardTwips.height()));
-    for (art::Icon i : {art::Icon::Call, art::Icon::Reset, art::Icon::AutoPlay, art::Icon::FullScreen, art::Icon::Check})
+    for (art::Icon i :
+         {art::Icon::Call, art::Icon::Reset, art::Icon::AutoPlay, art::Icon::FullScreen, art::Icon::Check})
         w.icons.emplace_back(i, kButtonIcon);
     for (art::Icon i : {art::Icon::StageDown, art::Icon::StageUp}) w.icons.emplace_back(i, kArrowIcon);
     return w;
@@ -111,8 +116,8 @@ void Form1::buildDisplays() {
 
 void Form1::buildButtons() {
     auto button = [this](const char *name, const char *caption, art::Icon icon, const char *tip, QRect where) {
-        Button *b = makeButton(body_, QLatin1String(name), QLatin1String(caption), art::icon(icon),
-                               QLatin1String(tip), where);
+        Button *b =
+            makeButton(body_, QLatin1String(name), QLatin1String(caption), art::icon(icon), QLatin1String(tip), where);
         b->setIconSize(kButtonIcon);
         b->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
         return b;
@@ -191,7 +196,7 @@ void Form1::connectHandlers() {
     connect(Start, &QPushButton::clicked, this, [this] { callNumber(); });
     connect(Reset, &QPushButton::clicked, this, [this] { reset(); });
     connect(Reset, &Button::mousePressed, this, [this] { s_.resetByMouse = true; });
-    Reset->installEventFilter(this);   // a click while a call pauses is remembered
+    Reset->installEventFilter(this);  // a click while a call pauses is remembered
     connect(Command4, &QPushButton::clicked, this, [this] {
         show();
         List1->hide();
@@ -246,7 +251,8 @@ void Form1::paintEvent(QPaintEvent *) {
     p.drawPixmap(0, 0, cachedBackground(background_, this, art::paintCallerBackground));
     if (!painted_) {
         painted_ = true;
-        QMetaObject::invokeMethod(this, [this] { onResized(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { onResized(); }, Qt::QueuedConnection);
     }
 }
 

@@ -10,7 +10,7 @@ namespace tallyhall {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual std::uint32_t next32() = 0;   // uniform over all 32-bit values
+    virtual std::uint32_t next32() = 0;  // uniform over all 32-bit values
 };
 
 class SystemRandom final : public RandomSource {

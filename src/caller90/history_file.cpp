@@ -8,9 +8,7 @@
 
 namespace tallyhall {
 
-QByteArray historyLine(int number) {
-    return text::formatWhole(number) + "\r\n";
-}
+QByteArray historyLine(int number) { return text::formatWhole(number) + "\r\n"; }
 
 QByteArray historyBytes(std::span<const std::int16_t> numbers) {
     QByteArray bytes;
@@ -85,9 +83,7 @@ bool HistoryFile::clear() {
     return platform::truncateFile(path_);
 }
 
-void HistoryFile::close() {
-    file_.close();
-}
+void HistoryFile::close() { file_.close(); }
 
 bool HistoryFile::holds(const QByteArray &game) const {
     const platform::FileContents onDisk = platform::readRegularFile(path_, kHistoryFileMaxBytes);

@@ -3,7 +3,6 @@
 
 #include <QEvent>
 
-
 namespace tallyhall {
 
 using namespace platform;
@@ -13,9 +12,9 @@ constexpr int kRowPitchTwips = 375;
 }
 
 HistoryWindow::HistoryWindow(HistoryOwner &owner, const Design &design)
-    : Form(design.name, nullptr,
-           Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      owner_(owner.ownerWindow()), design_(design) {
+    : Form(design.name, nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      owner_(owner.ownerWindow()),
+      design_(design) {
     setWindowTitle(QStringLiteral("Calls"));
     setAutoFillBackground(true);
     QPalette pal = palette();

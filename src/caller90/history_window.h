@@ -12,11 +12,11 @@ class HistoryWindow : public platform::Form, public HistoryView {
 public:
     struct Design {
         QString name;
-        int rows;          // 90 or 75
+        int rows;  // 90 or 75
         int heightTwips;
-        int firstTopTwips; // top of row 1 before any scroll
-        int createGapTwips;   // room between the owner and the window when created
-        int followGapTwips;   // ... and while following it
+        int firstTopTwips;   // top of row 1 before any scroll
+        int createGapTwips;  // room between the owner and the window when created
+        int followGapTwips;  // ... and while following it
     };
     HistoryWindow(HistoryOwner &owner, const Design &design);
 
@@ -37,8 +37,8 @@ public:
     platform::CheckBox *Check1;
 
 Q_SIGNALS:
-    void showStepRequested();   // a click of Check1
-    void closed();              // closed by the operator: gone until touched again
+    void showStepRequested();  // a click of Check1
+    void closed();             // closed by the operator: gone until touched again
 
 protected:
     void onUnload() override;

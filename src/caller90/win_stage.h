@@ -10,8 +10,8 @@ namespace tallyhall {
 QString winStageText(int stage);
 
 struct StageLines {
-    std::array<bool, 3> lit{};   // Line1..Line3
-    int nextPhase = 1;           // the phase the next tick shows
+    std::array<bool, 3> lit{};  // Line1..Line3
+    int nextPhase = 1;          // the phase the next tick shows
 };
 // The lines one tick shows at `stage` in `phase` (1..3).
 StageLines winStageLines(int stage, int phase);

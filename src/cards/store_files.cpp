@@ -60,7 +60,7 @@ void StoreLoader::waitWithEvents() {
 }
 
 void StoreLoader::takeInto(SharedState &s) {
-    Stores stores = result_.get();   // rethrows the read's failure
+    Stores stores = result_.get();  // rethrows the read's failure
     s.ticketStore90 = std::move(stores.tickets);
     s.cardStore75 = std::move(stores.cards);
     s.cardStoreLoaded = true;

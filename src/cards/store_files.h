@@ -37,9 +37,9 @@ public:
     void takeInto(SharedState &s);
 
 Q_SIGNALS:
-    void dot();         // on the window thread
-    void nextStore();   // on the window thread
-    void finished();    // on the window thread
+    void dot();        // on the window thread
+    void nextStore();  // on the window thread
+    void finished();   // on the window thread
 
 private:
     const AppDir &dir_;

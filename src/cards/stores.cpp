@@ -33,9 +33,11 @@ void TicketStore::read(QByteArrayView bytes, const std::function<void(int)> &pro
         switch (scan.next(v)) {
         case text::NumberScanner::Result::Number: break;
         case text::NumberScanner::Result::End:
-            throw StartupError(StartupErrorCode::InputPastEnd, QStringLiteral("Cardarray.txt holds only %1 numbers").arg(i));
+            throw StartupError(StartupErrorCode::InputPastEnd,
+                               QStringLiteral("Cardarray.txt holds only %1 numbers").arg(i));
         case text::NumberScanner::Result::NotANumber:
-            throw StartupError(StartupErrorCode::TypeMismatch, QStringLiteral("Cardarray.txt: not a number at value %1").arg(i));
+            throw StartupError(StartupErrorCode::TypeMismatch,
+                               QStringLiteral("Cardarray.txt: not a number at value %1").arg(i));
         }
         values[size_t(i)] = checked(v, i);
         if (progress && isTicketDotIndex(i)) progress(i);
@@ -53,9 +55,11 @@ void CardStore::read(QByteArrayView bytes, const std::function<void(int)> &progr
         auto r = scan.next(v);
         if (r == text::NumberScanner::Result::End) break;
         if (r == text::NumberScanner::Result::NotANumber)
-            throw StartupError(StartupErrorCode::TypeMismatch, QStringLiteral("Card75array.txt: not a number at value %1").arg(i));
+            throw StartupError(StartupErrorCode::TypeMismatch,
+                               QStringLiteral("Card75array.txt: not a number at value %1").arg(i));
         if (i >= kCapacity)
-            throw StartupError(StartupErrorCode::SubscriptOutOfRange, QStringLiteral("Card75array.txt holds too many numbers"));
+            throw StartupError(StartupErrorCode::SubscriptOutOfRange,
+                               QStringLiteral("Card75array.txt holds too many numbers"));
         values[size_t(i)] = checked(v, i);
         if (progress && isCardDotIndex(i)) progress(i);
     }

@@ -15,7 +15,7 @@ constexpr qint64 kStoreFileMaxBytes = 4 * 1024 * 1024;
 class TicketStore {
 public:
     static constexpr int kTickets = 5000;
-    static constexpr int kSquares = 27;   // 3 rows x 9 columns, row by row
+    static constexpr int kSquares = 27;  // 3 rows x 9 columns, row by row
     static constexpr int kValues = kTickets * kSquares;
 
     bool empty() const { return values_.empty(); }
@@ -35,7 +35,7 @@ private:
 class CardStore {
 public:
     static constexpr int kCards = 5000;
-    static constexpr int kSquares = 25;   // column by column, top to bottom
+    static constexpr int kSquares = 25;  // column by column, top to bottom
     static constexpr int kCapacity = 125001;
 
     bool empty() const { return values_.empty(); }

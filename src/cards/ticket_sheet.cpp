@@ -3,6 +3,8 @@
 
 namespace tallyhall {
 
-Form2::Form2() : Form(QStringLiteral("Form2"), nullptr, Qt::Window) { setWindowTitle(QStringLiteral("Card Generator")); }
+Form2::Form2() : Form(QStringLiteral("Form2"), nullptr, Qt::Window) {
+    setWindowTitle(QStringLiteral("Card Generator"));
+}
 
 }  // namespace tallyhall

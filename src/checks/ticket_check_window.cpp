@@ -150,9 +150,7 @@ void Form14::openCheck(const QString &stageText) {
     Text2->setFocus();
 }
 
-bool Form14::showing() const {
-    return isVisible() && !isMinimised();
-}
+bool Form14::showing() const { return isVisible() && !isMinimised(); }
 
 void Form14::onActivate() {
     if (!std::exchange(active_, true)) afterCheck(&Form14::startAfresh);

@@ -14,12 +14,8 @@ CalledNumbers::CalledNumbers(std::span<const std::int16_t> order, int count) {
     }
 }
 
-CalledNumbers calledNumbers90(const SharedState &s) {
-    return {s.callOrder90, s.callCount90};
-}
-CalledNumbers calledNumbers75(const SharedState &s) {
-    return {s.callOrder75, s.callCount75};
-}
+CalledNumbers calledNumbers90(const SharedState &s) { return {s.callOrder90, s.callCount90}; }
+CalledNumbers calledNumbers75(const SharedState &s) { return {s.callOrder75, s.callCount75}; }
 
 // ---- 90-ball tickets ----
 
@@ -196,9 +192,7 @@ NumberEntry repairNumberEntry(const QString &typed) {
     return e;
 }
 
-QString fourDigits(const QString &entry) {
-    return (QStringLiteral("0000") + entry).right(4);
-}
+QString fourDigits(const QString &entry) { return (QStringLiteral("0000") + entry).right(4); }
 
 std::optional<std::int64_t> secondScreenLeft(const SecondScreenMove &m, std::int64_t offsetTwips) {
     if (!m.sendToSecondScreen || !m.flashBoardOnSecondScreen || m.windowLeftTwips >= m.primaryWidthTwips)

@@ -9,7 +9,8 @@ AppDir::AppDir(QString root) : root_(std::move(root)) {}
 
 QString AppDir::path(const QString &relative) const {
     QString current = root_;
-    const auto parts = QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const auto parts =
+        QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         QString exact = current + QLatin1Char('/') + part;
         if (!QFileInfo::exists(exact)) {

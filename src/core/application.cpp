@@ -8,8 +8,8 @@
 #include <QLockFile>
 #include <QLoggingCategory>
 
-#include "boards/board_rules.h"
 #include "art/warm_up.h"
+#include "boards/board_rules.h"
 #include "caller75/patterns.h"
 #include "cards/store_files.h"
 #include "core/settings_file.h"
@@ -46,12 +46,16 @@ void writeIfMissing(const QString &path, const QByteArray &bytes) {
         throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1: %2").arg(path, why));
 }
 
-template <class F> QWidget *loaded(const FormSlot<F> &slot) { return slot.ifLoaded(); }
+template <class F>
+QWidget *loaded(const FormSlot<F> &slot) {
+    return slot.ifLoaded();
+}
 
 }  // namespace
 
 Application::Application(const QString &appDir, std::unique_ptr<RandomSource> rng)
-    : dir_(appDir), rng_(rng ? std::move(rng) : std::make_unique<SystemRandom>()),
+    : dir_(appDir),
+      rng_(rng ? std::move(rng) : std::make_unique<SystemRandom>()),
       caller90_(state_, *rng_, dir_.path(QStringLiteral("\\System\\NumStoreFile.txt"))),
       caller75_(state_, *rng_, dir_.path(QStringLiteral("\\System\\Num75StoreFile.txt"))) {
     wireWindows();
@@ -67,20 +71,19 @@ Application::~Application() {
 void Application::wireWindows() {
     w1_.setFactory([this] {
         return new Form1(state_, caller90_, *this,
-                         Form1Links{WindowLink<Board90>(w3_), WindowLink<HistoryWindow>(w8_),
-                                    WindowLink<Form10>(w10_), WindowLink<Form16>(w16_),
-                                    WindowLink<TicketCheckWindow>(w14_)},
+                         Form1Links{WindowLink<Board90>(w3_), WindowLink<HistoryWindow>(w8_), WindowLink<Form10>(w10_),
+                                    WindowLink<Form16>(w16_), WindowLink<TicketCheckWindow>(w14_)},
                          dir_);
     });
     w2_.setFactory([] { return new Form2(); });
     w3_.setFactory([this] { return new Form3(state_, caller90_, WindowLink<BoardOwner90>(w1_)); });
     w4_.setFactory([this] { return new Form4(path(QStringLiteral("\\Docs\\HelpV2.htm"))); });
     w5_.setFactory([this] {
-        return new Form5(state_, caller75_, *this,
-                         Form5Links{WindowLink<Board75>(w6_), WindowLink<HistoryWindow>(w9_), WindowLink<Form10>(w10_),
-                                    WindowLink<Form16>(w16_), WindowLink<PatternPicker>(w17_),
-                                    WindowLink<CardCheckWindow>(w15_)},
-                         dir_);
+        return new Form5(
+            state_, caller75_, *this,
+            Form5Links{WindowLink<Board75>(w6_), WindowLink<HistoryWindow>(w9_), WindowLink<Form10>(w10_),
+                       WindowLink<Form16>(w16_), WindowLink<PatternPicker>(w17_), WindowLink<CardCheckWindow>(w15_)},
+            dir_);
     });
     w6_.setFactory([this] { return new Form6(state_, caller75_, WindowLink<BoardOwner75>(w5_)); });
     w8_.setFactory([this] {
@@ -230,8 +233,8 @@ void Application::loadSettings() {
 void Application::applySettings() {
     auto &s = state_;
     // The backdrop and the second screen exclude each other.
-    const ScreenOptions screens = screenOptions(s.backdropActive == 1, s.flashBoardToSecondScreen,
-                                                s.winCheckToSecondScreen);
+    const ScreenOptions screens =
+        screenOptions(s.backdropActive == 1, s.flashBoardToSecondScreen, s.winCheckToSecondScreen);
     s.flashBoardToSecondScreen = screens.flashBoardToSecondScreen;
     s.winCheckToSecondScreen = screens.winCheckToSecondScreen;
 

@@ -106,22 +106,22 @@ Q_SIGNALS:
 
 private:
     void wireWindows();
-    void loadSettings();   // throws StartupError
+    void loadSettings();  // throws StartupError
     void applySettings();
     void readStores(StoreLoader &stores);
     void showStartWindow();
     void teardown();
-    bool lockFolder();   // throws StartupError
+    bool lockFolder();  // throws StartupError
     void removeStaleTemporaries();
 
     SharedState state_;
     AppDir dir_;
     std::unique_ptr<RandomSource> rng_;
-    std::unique_ptr<QLockFile> lock_;   // one program per folder
+    std::unique_ptr<QLockFile> lock_;  // one program per folder
     Caller90 caller90_;
     Caller75 caller75_;
     int failure_ = 0;
-    std::future<void> pictures_;   // the first window's pictures, drawn ahead
+    std::future<void> pictures_;  // the first window's pictures, drawn ahead
     bool ended_ = false;
 
     platform::FormSlot<Form1> w1_;

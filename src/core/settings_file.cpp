@@ -42,8 +42,12 @@ const std::array<SettingLine, 24> kSettingLines = {{
 
 namespace {
 
-template <class... F> struct Overload : F... { using F::operator()...; };
-template <class... F> Overload(F...) -> Overload<F...>;
+template <class... F>
+struct Overload : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overload(F...) -> Overload<F...>;
 
 void writeField(text::Writer &w, const SettingField &field) {
     std::visit(Overload{[&](const i16 *v) { w.whole(*v); }, [&](const i32 *v) { w.whole(*v); },
@@ -55,9 +59,9 @@ class LineReader {
 public:
     explicit LineReader(QByteArrayView bytes) : lines_(text::splitLines(bytes)) {
         if (lines_.size() < kSettingLines.size())
-            throw StartupError(StartupErrorCode::InputPastEnd, QStringLiteral("Setuplog.txt has %1 lines, not %2")
-                                                                   .arg(lines_.size())
-                                                                   .arg(kSettingLines.size()));
+            throw StartupError(
+                StartupErrorCode::InputPastEnd,
+                QStringLiteral("Setuplog.txt has %1 lines, not %2").arg(lines_.size()).arg(kSettingLines.size()));
     }
 
     // Reads line `i` into `field`, which belongs to a scratch copy.
@@ -71,23 +75,27 @@ private:
     double number(size_t i) const {
         auto item = text::readNumberLine(lines_[i]);
         if (item.error != text::NumberError::None)
-            throw StartupError(StartupErrorCode::TypeMismatch, QStringLiteral("Setuplog.txt line %1 is not a number").arg(i + 1));
+            throw StartupError(StartupErrorCode::TypeMismatch,
+                               QStringLiteral("Setuplog.txt line %1 is not a number").arg(i + 1));
         return item.value;
     }
 
-    template <class T> T whole(size_t i) const {
+    template <class T>
+    T whole(size_t i) const {
         // Whole fields round a fraction to even, as a conversion to an
         // integer type always has in these files.
         const double v = std::nearbyint(number(i));
         if (v < double(std::numeric_limits<T>::min()) || v > double(std::numeric_limits<T>::max()))
-            throw StartupError(StartupErrorCode::Overflow, QStringLiteral("Setuplog.txt line %1 is out of range").arg(i + 1));
+            throw StartupError(StartupErrorCode::Overflow,
+                               QStringLiteral("Setuplog.txt line %1 is out of range").arg(i + 1));
         return T(v);
     }
 
     float single(size_t i) const {
         const double v = number(i);
         if (std::fabs(v) > double(std::numeric_limits<float>::max()))
-            throw StartupError(StartupErrorCode::Overflow, QStringLiteral("Setuplog.txt line %1 is out of range").arg(i + 1));
+            throw StartupError(StartupErrorCode::Overflow,
+                               QStringLiteral("Setuplog.txt line %1 is out of range").arg(i + 1));
         return float(v);
     }
 
@@ -103,7 +111,8 @@ private:
 
 void requireColour(const QString &text, int line) {
     if (!colourFromText(text))
-        throw StartupError(StartupErrorCode::TypeMismatch, QStringLiteral("Setuplog.txt line %1 is not a colour").arg(line));
+        throw StartupError(StartupErrorCode::TypeMismatch,
+                           QStringLiteral("Setuplog.txt line %1 is not a colour").arg(line));
 }
 
 // Only the saved fields, so a failed read can leave the state untouched
@@ -124,7 +133,7 @@ int speedControlValue(float seconds) { return int(std::nearbyint(double(seconds)
 
 QByteArray defaultSettingsBytes(const SharedState &s) {
     text::Writer w;
-    auto &state = const_cast<SharedState &>(s);   // read only: the accessors serve both ways
+    auto &state = const_cast<SharedState &>(s);  // read only: the accessors serve both ways
     for (const SettingLine &line : kSettingLines) {
         std::visit(Overload{[&](std::int64_t n) { w.whole(n); }, [&](double d) { w.line(text::formatDouble(d)); },
                             [&](std::monostate) { writeField(w, line.field(state)); }},
@@ -135,7 +144,7 @@ QByteArray defaultSettingsBytes(const SharedState &s) {
 
 QByteArray writeSettings(const SharedState &s) {
     text::Writer w;
-    auto &state = const_cast<SharedState &>(s);   // read only: the accessors serve both ways
+    auto &state = const_cast<SharedState &>(s);  // read only: the accessors serve both ways
     for (const SettingLine &line : kSettingLines) writeField(w, line.field(state));
     return w.bytes();
 }

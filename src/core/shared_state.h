@@ -3,8 +3,8 @@
 // values saved as 1/0 stay 16-bit numbers so the files keep their form.
 #include <QString>
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cards/stores.h"

@@ -12,15 +12,11 @@ QString startupFailureText(int number) {
 
 QByteArray startupBytes(const platform::FileContents &contents) {
     switch (contents.problem) {
-        case platform::FileProblem::None:
-            return contents.bytes;
-        case platform::FileProblem::Missing:
-            throw StartupError(StartupErrorCode::FileNotFound, contents.error);
-        case platform::FileProblem::TooLarge:
-            throw StartupError(StartupErrorCode::FileTooLarge, contents.error);
-        case platform::FileProblem::NotRegular:
-        case platform::FileProblem::Unusable:
-            break;
+    case platform::FileProblem::None: return contents.bytes;
+    case platform::FileProblem::Missing: throw StartupError(StartupErrorCode::FileNotFound, contents.error);
+    case platform::FileProblem::TooLarge: throw StartupError(StartupErrorCode::FileTooLarge, contents.error);
+    case platform::FileProblem::NotRegular:
+    case platform::FileProblem::Unusable: break;
     }
     throw StartupError(StartupErrorCode::FileAccess, contents.error);
 }

@@ -12,10 +12,10 @@ namespace {
 // leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D). Those map to the C1
 // controls of the same value and back, as Windows maps them, so text read
 // from a file and written back keeps every byte.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 QByteArray frame(std::string_view digits) {
     QByteArray out;
@@ -28,7 +28,8 @@ QByteArray frame(std::string_view digits) {
 
 // Shortest plain decimal text that reads back as the same value: never an
 // exponent, always a full stop, whatever the process locale says.
-template <class T> std::string shortest(T v) {
+template <class T>
+std::string shortest(T v) {
     char buf[128];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, r.ptr);
@@ -119,8 +120,7 @@ NumberItem readNumberLine(QByteArrayView line) {
     if (!s.empty() && s.front() == '+') s.erase(0, 1);
     double v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
-        return {0, NumberError::NotANumber};
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return {0, NumberError::NotANumber};
     return {v, NumberError::None};
 }
 

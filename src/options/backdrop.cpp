@@ -30,15 +30,16 @@ QImage readAtSize(const QString &path, QSize size) {
 Form10::Form10(SharedState &state, QString picture)
     : Form(QStringLiteral("Form10"), nullptr,
            Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus),
-      s_(state), picture_(std::move(picture)) {
+      s_(state),
+      picture_(std::move(picture)) {
     setWindowTitle(QStringLiteral("Tallyhall"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(640, 480);
     back_ = colourFromText(s_.backdropColour).value_or(0);
 
-    const CounterFrame counter = makeCounterFrame(this, QStringLiteral("Frame1"), QStringLiteral("Label2"),
-                                                  QStringLiteral("Label1"));
+    const CounterFrame counter =
+        makeCounterFrame(this, QStringLiteral("Frame1"), QStringLiteral("Label2"), QStringLiteral("Label1"));
     Frame1 = counter.frame;
     Label2 = counter.hash;
     Label1 = counter.number;
@@ -69,10 +70,13 @@ void Form10::loadPicture() {
     if (loading_.valid()) loading_.wait();
     loading_ = std::async(std::launch::async, [this, path = picture_, size = size() * devicePixelRatioF()] {
         QImage img = readAtSize(path, size);
-        QMetaObject::invokeMethod(this, [this] {
-            if (loading_.valid()) image_ = loading_.get();
-            update();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (loading_.valid()) image_ = loading_.get();
+                update();
+            },
+            Qt::QueuedConnection);
         return img;
     });
 }
@@ -87,7 +91,7 @@ void Form10::showCounter() {
 void Form10::setBackColour(Colour c) {
     if (back_ == c) return;
     back_ = c;
-    if (s_.backdropActive != 1) update();   // under a picture the colour does not show
+    if (s_.backdropActive != 1) update();  // under a picture the colour does not show
 }
 
 void Form10::showBehind() {
@@ -102,7 +106,7 @@ void Form10::paintEvent(QPaintEvent *e) {
     QPainter p(this);
     const bool kept = !image_.isNull();
     // Being read still: the colour shows until the picture comes.
-    const QImage picture = s_.backdropActive != 1 ? QImage()
+    const QImage picture = s_.backdropActive != 1     ? QImage()
                            : kept || loading_.valid() ? image_
                                                       : readAtSize(picture_, size() * devicePixelRatioF());
     if (picture.isNull()) {

@@ -37,7 +37,7 @@ private:
     SharedState &s_;
     QString picture_;
     platform::Colour back_ = platform::rgbHex(0xFFFFFF);
-    QImage image_;   // the picture at the screen's size
+    QImage image_;  // the picture at the screen's size
     std::future<QImage> loading_;
 };
 

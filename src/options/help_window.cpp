@@ -12,8 +12,8 @@ using namespace platform;
 
 Form4::Form4(const QString &helpPage)
     : Form(QStringLiteral("Form4"), nullptr,
-           Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
-    , WebBrowser1(nullptr) {
+           Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      WebBrowser1(nullptr) {
     setWindowTitle(QStringLiteral("Help"));
     resize(twipsToPixels(13875), twipsToPixels(6975));
     WebBrowser1 = new QTextBrowser(this);

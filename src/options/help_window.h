@@ -11,6 +11,7 @@ class Form4 : public platform::Form {
 public:
     explicit Form4(const QString &helpPage);
     QTextBrowser *WebBrowser1;
+
 protected:
     void onResized() override;
 };

@@ -6,7 +6,7 @@ ScreenOptions screenOptions(bool backdropActive, std::int16_t flashBoardToSecond
     ScreenOptions o;
     if (backdropActive) {
         o.flashBoardBoxEnabled = o.winCheckBoxEnabled = false;
-        return o;   // both unticked
+        return o;  // both unticked
     }
     o.flashBoardToSecondScreen = flashBoardToSecond == 1 ? 1 : 0;
     o.winCheckBoxEnabled = o.flashBoardToSecondScreen == 1;

@@ -20,7 +20,8 @@ const TextStyle kPlain{.points = 9};
 Form16::Form16(SharedState &state, QString backdropPicture)
     : Form(QStringLiteral("Form16"), nullptr,
            Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      s_(state), backdropPicture_(std::move(backdropPicture)) {
+      s_(state),
+      backdropPicture_(std::move(backdropPicture)) {
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(twipsToPixels(8955), twipsToPixels(7080));
     setAutoFillBackground(true);
@@ -104,7 +105,7 @@ void Form16::connectHandlers() {
 void Form16::loadFromState() {
     Text2->setBackColor(colourFromText(s_.boardFontColour).value_or(0));
     Check5->setChecked(s_.backdropActive == 1);
-    check5Click();   // its click steps run whatever the box held before
+    check5Click();  // its click steps run whatever the box held before
     Check6->setValue(s_.flashBoardToSecondScreen);
     Check7->setValue(s_.winCheckToSecondScreen);
     if (Check6->value() == 0) Check7->setEnabled(false);

@@ -18,16 +18,16 @@ public:
     // game counter?".
     void showGameCounter();
 
-    platform::CheckBox *Check1, *Check2, *Check3;   // dot-matrix lines
-    platform::CheckBox *Check4;   // game counter shown
-    platform::CheckBox *Check5;   // backdrop active
-    platform::CheckBox *Check6;   // flash board on the second screen
-    platform::CheckBox *Check7;   // win check on the second screen
-    platform::TextBox *Text2;     // board font colour sample
-    platform::TextBox *Text9;     // dot-matrix scroll speed
-    platform::TextBox *Text11;    // game counter
-    platform::Picture *Image1, *Image2;   // backdrop previews
-    platform::Button *Command4;   // choose a backdrop picture
+    platform::CheckBox *Check1, *Check2, *Check3;  // dot-matrix lines
+    platform::CheckBox *Check4;                    // game counter shown
+    platform::CheckBox *Check5;                    // backdrop active
+    platform::CheckBox *Check6;                    // flash board on the second screen
+    platform::CheckBox *Check7;                    // win check on the second screen
+    platform::TextBox *Text2;                      // board font colour sample
+    platform::TextBox *Text9;                      // dot-matrix scroll speed
+    platform::TextBox *Text11;                     // game counter
+    platform::Picture *Image1, *Image2;            // backdrop previews
+    platform::Button *Command4;                    // choose a backdrop picture
 
 Q_SIGNALS:
     void gameCounterShown(bool shown);

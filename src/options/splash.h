@@ -12,6 +12,7 @@ public:
     // Shows it centred on the given screen with the focus.
     void showCentred(const QRect &screen);
     platform::Label *Label1;
+
 protected:
     void paintEvent(QPaintEvent *) override;
 };

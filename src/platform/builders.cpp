@@ -37,8 +37,8 @@ Frame *makeFrame(QWidget *parent, const QString &name, const QString &caption, c
     return f;
 }
 
-Button *makeButton(QWidget *parent, const QString &name, const QString &caption, const QIcon &icon,
-                   const QString &tip, const QRect &geometry) {
+Button *makeButton(QWidget *parent, const QString &name, const QString &caption, const QIcon &icon, const QString &tip,
+                   const QRect &geometry) {
     auto *b = new Button(parent, name);
     b->setText(caption);
     b->setIcon(icon);

@@ -17,7 +17,7 @@ struct TextStyle {
     double points = 9;
     bool bold = false;
     Colour fore = 0;
-    std::optional<Colour> back;   // none: transparent
+    std::optional<Colour> back;  // none: transparent
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
@@ -30,8 +30,8 @@ Frame *makeFrame(QWidget *parent, const QString &name, const QString &caption, c
                  Colour fore = 0);
 
 // A picture button; the tool tip doubles as its accessible name.
-Button *makeButton(QWidget *parent, const QString &name, const QString &caption, const QIcon &icon,
-                   const QString &tip, const QRect &geometry);
+Button *makeButton(QWidget *parent, const QString &name, const QString &caption, const QIcon &icon, const QString &tip,
+                   const QRect &geometry);
 
 // A menu-bar entry that acts when clicked, named as the menu is.
 QAction *addMenu(QMenuBar *bar, const QString &name, const QString &caption);

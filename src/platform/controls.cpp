@@ -165,7 +165,8 @@ void OptionButton::setValue(int v) {
 
 ListBox::ListBox(QWidget *parent, const QString &n) : QListWidget(parent) {
     name(this, n);
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { Q_EMIT clickEvent(row(it), it->text()); });
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *it) { Q_EMIT clickEvent(row(it), it->text()); });
 }
 void ListBox::choose(int i) {
     if (!item(i)) return;
@@ -351,7 +352,7 @@ void Timer::setInterval(int ms) {
     apply();
 }
 void Timer::setEnabled(bool on) {
-    if (on && enabled_ && timer_.isActive()) return;   // already counting
+    if (on && enabled_ && timer_.isActive()) return;  // already counting
     enabled_ = on;
     apply();
 }

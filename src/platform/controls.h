@@ -46,14 +46,20 @@ public:
     void setForeColor(Colour c);
     Colour backColor() const { return back_; }
     void setBackColor(Colour c);
-    int backStyle() const { return opaque_ ? 1 : 0; }   // 1 opaque, 0 transparent
+    int backStyle() const { return opaque_ ? 1 : 0; }  // 1 opaque, 0 transparent
     void setBackStyle(int style);
     bool border() const { return border_; }
     void setBorder(bool b);
-    void setBorderColour(QColor c) { borderColour_ = c; update(); }
+    void setBorderColour(QColor c) {
+        borderColour_ = c;
+        update();
+    }
     void refresh() { repaint(); }
     // Long captions shrink to the width instead of spilling over.
-    void setShrinkToFit(bool on) { shrink_ = on; update(); }
+    void setShrinkToFit(bool on) {
+        shrink_ = on;
+        update();
+    }
 
 Q_SIGNALS:
     void clicked();
@@ -84,8 +90,8 @@ public:
     void setLocked(bool locked) { setReadOnly(locked); }
 
 Q_SIGNALS:
-    void change();    // every change of the text, by the operator or the program
-    void clicked();   // a left click released over the box
+    void change();   // every change of the text, by the operator or the program
+    void clicked();  // a left click released over the box
 
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -101,7 +107,7 @@ class Button : public QPushButton {
 public:
     explicit Button(QWidget *parent = nullptr, const QString &name = {});
 Q_SIGNALS:
-    void mousePressed();   // before the click, whichever mouse button
+    void mousePressed();  // before the click, whichever mouse button
 protected:
     void mousePressEvent(QMouseEvent *e) override;
 };
@@ -121,7 +127,7 @@ public:
     Colour backColor() const { return back_; }
     void setBackColor(Colour c);
 Q_SIGNALS:
-    void clickEvent();   // the click handler: a person's click, or a new value set
+    void clickEvent();  // the click handler: a person's click, or a new value set
 private:
     Colour fore_ = kSysButtonText;
     Colour back_ = kSysButtonFace;
@@ -136,7 +142,7 @@ public:
     // Setting it true runs the click handler; false only clears it.
     void setValue(int v);
 Q_SIGNALS:
-    void clickEvent();   // the click handler: a person's click, or a new value set
+    void clickEvent();  // the click handler: a person's click, or a new value set
 };
 
 class ListBox : public QListWidget {
@@ -146,10 +152,13 @@ public:
     // Chooses entry i as a click on it would, running the click handler.
     void choose(int i);
     QString itemText(int i) const { return item(i) ? item(i)->text() : QString(); }
-    void setItemText(int i, const QString &t) { if (item(i)) item(i)->setText(t); }
+    void setItemText(int i, const QString &t) {
+        if (item(i)) item(i)->setText(t);
+    }
 Q_SIGNALS:
     void clickEvent(int index, const QString &text);
     void focusLost();
+
 protected:
     void focusOutEvent(QFocusEvent *e) override;
 };
@@ -161,7 +170,7 @@ public:
     // Chooses entry i as the operator would, running the click handler.
     void choose(int i);
 Q_SIGNALS:
-    void clickEvent();   // the click handler: a person's click, or a new value set
+    void clickEvent();  // the click handler: a person's click, or a new value set
 };
 
 class ScrollBar : public QScrollBar {
@@ -182,25 +191,33 @@ public:
     using Painter = std::function<void(QPainter &, const QRectF &)>;
     explicit Picture(QWidget *parent = nullptr, const QString &name = {});
     void setImage(const QImage &img);
-    bool loadImage(const QString &path);   // false when unreadable
+    bool loadImage(const QString &path);  // false when unreadable
     const QImage &image() const { return image_; }
     void setPainter(Painter p);
     bool hasPicture() const { return !image_.isNull() || bool(painter_); }
-    void setStretch(bool s) { stretch_ = s; update(); }
+    void setStretch(bool s) {
+        stretch_ = s;
+        update();
+    }
     Colour backColor() const { return back_; }
     void setBackColor(Colour c);
-    void setOpaque(bool o) { opaque_ = o; update(); }
+    void setOpaque(bool o) {
+        opaque_ = o;
+        update();
+    }
     void refresh() { repaint(); }
 Q_SIGNALS:
     void clicked();
+
 protected:
     void paintEvent(QPaintEvent *) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *) override { cache_ = QPixmap(); }
+
 private:
     QImage image_;
     Painter painter_;
-    QPixmap cache_;   // painter output at the current size
+    QPixmap cache_;  // painter output at the current size
     Colour back_ = kSysButtonFace;
     bool stretch_ = true;
     bool opaque_ = false;
@@ -214,10 +231,15 @@ public:
     explicit Line(QWidget *parent = nullptr, const QString &name = {});
     void setLine(QPoint a, QPoint b);
     QLine line() const { return line_; }
-    void setColour(Colour c) { colour_ = c; update(); }
+    void setColour(Colour c) {
+        colour_ = c;
+        update();
+    }
     void setPenWidth(int w);
+
 protected:
     void paintEvent(QPaintEvent *) override;
+
 private:
     QLine line_;
     Colour colour_ = 0;
@@ -233,11 +255,20 @@ class Frame : public QFrame {
 public:
     explicit Frame(QWidget *parent = nullptr, const QString &name = {});
     QString text() const { return text_; }
-    void setText(const QString &t) { text_ = t; update(); }
+    void setText(const QString &t) {
+        text_ = t;
+        update();
+    }
     Colour foreColor() const { return fore_; }
-    void setForeColor(Colour c) { fore_ = c; update(); }
+    void setForeColor(Colour c) {
+        fore_ = c;
+        update();
+    }
     Colour backColor() const { return back_; }
-    void setBackColor(Colour c) { back_ = c; update(); }
+    void setBackColor(Colour c) {
+        back_ = c;
+        update();
+    }
 Q_SIGNALS:
     void clicked();
 
@@ -266,6 +297,7 @@ public:
     bool isRunning() const { return timer_.isActive(); }
 Q_SIGNALS:
     void tick();
+
 private:
     void apply();
     QTimer timer_;
@@ -289,9 +321,11 @@ CounterFrame makeCounterFrame(QWidget *parent, const QString &frameName, const Q
                               const QString &numberName);
 
 // A control array: element i is named "Name(i)".
-template <class C> class ControlArray {
+template <class C>
+class ControlArray {
 public:
-    template <class Make> void create(const QString &name, int first, int last, Make make) {
+    template <class Make>
+    void create(const QString &name, int first, int last, Make make) {
         first_ = first;
         items_.assign(size_t(last - first + 1), nullptr);
         for (int i = first; i <= last; ++i) {
@@ -305,6 +339,7 @@ public:
     int last() const { return first_ + int(items_.size()) - 1; }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
+
 private:
     std::vector<C *> items_;
     int first_ = 0;

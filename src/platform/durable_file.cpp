@@ -47,9 +47,7 @@ QString named(const QString &path, const QString &what) {
 
 }  // namespace
 
-QString temporaryPathFor(const QString &path) {
-    return path + QStringLiteral(".tmp");
-}
+QString temporaryPathFor(const QString &path) { return path + QStringLiteral(".tmp"); }
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error) {
     const QString temp = temporaryPathFor(path);
@@ -101,17 +99,11 @@ bool AppendFile::open(const QString &path) {
     return true;
 }
 
-bool AppendFile::isOpen() const {
-    return file_ && file_->isOpen();
-}
+bool AppendFile::isOpen() const { return file_ && file_->isOpen(); }
 
-bool AppendFile::isAtPath() const {
-    return isOpen() && isStillAtPath(*file_, path_);
-}
+bool AppendFile::isAtPath() const { return isOpen() && isStillAtPath(*file_, path_); }
 
-qint64 AppendFile::size() const {
-    return isOpen() ? file_->size() : -1;
-}
+qint64 AppendFile::size() const { return isOpen() ? file_->size() : -1; }
 
 bool AppendFile::append(const QByteArray &bytes) {
     if (!isOpen()) return false;

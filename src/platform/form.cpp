@@ -9,8 +9,8 @@
 namespace tallyhall::platform {
 
 int keyCode(int k) {
-    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;          // 65..90
-    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;          // 48..57
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;  // 65..90
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;  // 48..57
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
     switch (k) {
     case Qt::Key_Return:
@@ -89,7 +89,7 @@ bool Form::event(QEvent *e) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (keyPreview_ && firstReceiver(this)) dispatchKey(static_cast<QKeyEvent *>(e));
-        break;   // and on to Qt's own handling: Tab still moves the focus
+        break;  // and on to Qt's own handling: Tab still moves the focus
     default: break;
     }
     return QWidget::event(e);

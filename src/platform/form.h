@@ -38,9 +38,9 @@ public:
 protected:
     virtual void onActivate() {}
     virtual void onDeactivate() {}
-    virtual void onResized() {}      // also when minimised or restored
+    virtual void onResized() {}  // also when minimised or restored
     virtual void onMoved() {}
-    virtual void onUnload() {}       // the window is closing for good
+    virtual void onUnload() {}  // the window is closing for good
     virtual void keyPressed(int /*code*/) {}
     virtual void keyReleased(int /*code*/) {}
 
@@ -56,12 +56,13 @@ private:
     bool firstReceiver(QObject *o) const;
     void dispatchKey(QKeyEvent *ke);
     bool keyPreview_ = false;
-    QList<int> pressed_;   // keys pressed here and not yet released
+    QList<int> pressed_;  // keys pressed here and not yet released
 };
 
 // Holds one window: built on first use, as a first touch would; unloading
 // destroys it, and the next touch builds it again from its design values.
-template <class F> class FormSlot {
+template <class F>
+class FormSlot {
 public:
     explicit FormSlot(std::function<F *()> make = {}) : make_(std::move(make)) {}
     void setFactory(std::function<F *()> make) { make_ = std::move(make); }
@@ -88,6 +89,7 @@ public:
             delete f;
         }
     }
+
 private:
     std::function<F *()> make_;
     QPointer<F> form_;
@@ -96,20 +98,27 @@ private:
 // A window another window talks to, seen through the interface it offers.
 // Touching it builds the window if it is not there yet, as a first touch of
 // one of its controls would; ifLoaded() looks without building.
-template <class I> class WindowLink {
+template <class I>
+class WindowLink {
 public:
     WindowLink() = default;
     template <class F>
     explicit WindowLink(FormSlot<F> &slot)
-        : get_([&slot]() -> I * { return slot.get(); }), peek_([&slot]() -> I * { return slot.ifLoaded(); }),
-          unload_([&slot] { slot.unload(); }), release_([&slot] { slot.release(); }) {}
+        : get_([&slot]() -> I * { return slot.get(); }),
+          peek_([&slot]() -> I * { return slot.ifLoaded(); }),
+          unload_([&slot] { slot.unload(); }),
+          release_([&slot] { slot.release(); }) {}
     // Nothing when the link leads nowhere (a window not in this build).
     I *get() const { return get_ ? get_() : nullptr; }
     I *operator->() const { return get(); }
     I *ifLoaded() const { return peek_ ? peek_() : nullptr; }
     bool loaded() const { return ifLoaded() != nullptr; }
-    void unload() const { if (unload_) unload_(); }
-    void release() const { if (release_) release_(); }
+    void unload() const {
+        if (unload_) unload_();
+    }
+    void release() const {
+        if (release_) release_();
+    }
 
 private:
     std::function<I *()> get_, peek_;

@@ -8,29 +8,23 @@ namespace tallyhall::platform {
 
 namespace {
 
-bool isKey(QEvent::Type t) {
-    return t == QEvent::KeyPress || t == QEvent::KeyRelease;
-}
+bool isKey(QEvent::Type t) { return t == QEvent::KeyPress || t == QEvent::KeyRelease; }
 
 bool isPersonsInput(QEvent::Type t) {
     switch (t) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel: return true;
+    default: return false;
     }
 }
 
 }  // namespace
 
-InputHold::InputHold(QWidget *window) : window_(window) {
-    QCoreApplication::instance()->installEventFilter(this);
-}
+InputHold::InputHold(QWidget *window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
 
 InputHold::~InputHold() {
     QCoreApplication::instance()->removeEventFilter(this);

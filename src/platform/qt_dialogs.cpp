@@ -24,7 +24,7 @@ bool onAScreen(const QWidget *w) {
 
 bool looking(const QWidget *w) {
     return w && w->isVisible() && onAScreen(w) && !w->isModal() &&
-           !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);   // a backdrop is behind, not looked at
+           !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);  // a backdrop is behind, not looked at
 }
 
 // The last window the operator was seen using. Between two questions asked in

@@ -1,10 +1,5 @@
 #include "platform/qt_services.h"
 
-#include "platform/print_picture.h"
-#include "platform/qt_dialogs.h"
-#include "platform/qt_sound.h"
-#include "platform/qt_waiting.h"
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLoggingCategory>
@@ -15,6 +10,11 @@
 #include <QUrl>
 #include <QWidget>
 #include <memory>
+
+#include "platform/print_picture.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_sound.h"
+#include "platform/qt_waiting.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "tallyhall.platform", QtWarningMsg)
 
@@ -39,7 +39,9 @@ public:
         }
         return true;
     }
-    QRect pageRect() const override { return printer_ ? printer_->pageLayout().paintRectPixels(printer_->resolution()) : QRect(); }
+    QRect pageRect() const override {
+        return printer_ ? printer_->pageLayout().paintRectPixels(printer_->resolution()) : QRect();
+    }
     int resolution() const override { return printer_ ? printer_->resolution() : 96; }
     void drawPicture(const QPicture &picture, const QRectF &target) override {
         if (painter_) drawPictureScaled(*painter_, picture, target);

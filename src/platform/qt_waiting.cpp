@@ -14,12 +14,10 @@ class ClickEater final : public QObject {
 protected:
     bool eventFilter(QObject *, QEvent *e) override {
         switch (e->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-                return true;
-            default:
-                return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: return true;
+        default: return false;
         }
     }
 };
@@ -33,9 +31,7 @@ void QtWaiting::sleepMs(int ms) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void QtWaiting::handlePendingEvents() {
-    QCoreApplication::processEvents();
-}
+void QtWaiting::handlePendingEvents() { QCoreApplication::processEvents(); }
 
 void QtWaiting::dropQueuedClicks(QWidget *button) {
     if (!button) return;

@@ -43,13 +43,11 @@ int openFlags(QIODevice::OpenMode mode) {
 
 FileProblem problemOf(int err) {
     switch (err) {
-        case ENOENT:
-            return FileProblem::Missing;
-        case EISDIR:  // a folder opened for writing
-        case ENXIO:   // a FIFO without a reader, a device without a driver
-            return FileProblem::NotRegular;
-        default:
-            return FileProblem::Unusable;
+    case ENOENT: return FileProblem::Missing;
+    case EISDIR:  // a folder opened for writing
+    case ENXIO:   // a FIFO without a reader, a device without a driver
+        return FileProblem::NotRegular;
+    default: return FileProblem::Unusable;
     }
 }
 

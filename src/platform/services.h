@@ -50,8 +50,8 @@ public:
     // Starts a job on the default printer; false with a reason when there is
     // no printer.
     virtual bool begin(QString *error) = 0;
-    virtual QRect pageRect() const = 0;   // device pixels
-    virtual int resolution() const = 0;   // dots an inch
+    virtual QRect pageRect() const = 0;  // device pixels
+    virtual int resolution() const = 0;  // dots an inch
     virtual void drawPicture(const QPicture &picture, const QRectF &target) = 0;
     virtual void newPage() = 0;
     virtual void endDocument() = 0;
@@ -74,8 +74,8 @@ public:
 class Screens {
 public:
     virtual ~Screens() = default;
-    virtual QRect primary() const = 0;                 // pixels
-    virtual std::optional<QRect> second() const = 0;   // the monitor beside it, if any
+    virtual QRect primary() const = 0;                // pixels
+    virtual std::optional<QRect> second() const = 0;  // the monitor beside it, if any
 };
 
 struct Services {

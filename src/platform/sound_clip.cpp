@@ -81,26 +81,23 @@ float ClipReader::sampleAt(qint64 outFrame, int channel) const {
 void ClipReader::write(char *at, float v) const {
     v = std::clamp(v, -1.0f, 1.0f);
     switch (out_.sampleFormat()) {
-        case QAudioFormat::UInt8: {
-            const quint8 s = quint8(qRound(v * 127.0f) + 128);
-            memcpy(at, &s, 1);
-            break;
-        }
-        case QAudioFormat::Int16: {
-            const qint16 s = qint16(qRound(v * 32767.0f));
-            memcpy(at, &s, 2);
-            break;
-        }
-        case QAudioFormat::Int32: {
-            const qint32 s = qint32(qRound64(double(v) * 2147483647.0));
-            memcpy(at, &s, 4);
-            break;
-        }
-        case QAudioFormat::Float:
-            memcpy(at, &v, 4);
-            break;
-        default:
-            break;
+    case QAudioFormat::UInt8: {
+        const quint8 s = quint8(qRound(v * 127.0f) + 128);
+        memcpy(at, &s, 1);
+        break;
+    }
+    case QAudioFormat::Int16: {
+        const qint16 s = qint16(qRound(v * 32767.0f));
+        memcpy(at, &s, 2);
+        break;
+    }
+    case QAudioFormat::Int32: {
+        const qint32 s = qint32(qRound64(double(v) * 2147483647.0));
+        memcpy(at, &s, 4);
+        break;
+    }
+    case QAudioFormat::Float: memcpy(at, &v, 4); break;
+    default: break;
     }
 }
 

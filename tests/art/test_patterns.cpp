@@ -26,9 +26,7 @@ TEST(MultiLine, FiveDifferentOpaqueFrames) {
 
 namespace {
 
-bool isDark(QRgb c) {
-    return qGray(c) < 80;
-}
+bool isDark(QRgb c) { return qGray(c) < 80; }
 
 // The squares (1..25, row by row) a mark string covers; mark k is square k up
 // to 12 and square k + 1 from 13 on.

@@ -31,12 +31,9 @@ enum class Hue { Any, Red, Green };
 
 bool hasHue(QRgb c, Hue hue) {
     switch (hue) {
-        case Hue::Red:
-            return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60;
-        case Hue::Green:
-            return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 20;
-        case Hue::Any:
-            return true;
+    case Hue::Red: return qRed(c) > qGreen(c) + 60 && qRed(c) > qBlue(c) + 60;
+    case Hue::Green: return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 20;
+    case Hue::Any: return true;
     }
     return false;
 }

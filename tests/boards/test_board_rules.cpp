@@ -6,8 +6,8 @@
 using namespace tallyhall;
 
 TEST(BoardRules, TheNewestNumberBlinksThreeTimesThenStaysLit) {
-    const BlinkStep want[] = {BlinkStep::Lit, BlinkStep::Unlit, BlinkStep::Lit, BlinkStep::Unlit, BlinkStep::Lit,
-                              BlinkStep::Stop};
+    const BlinkStep want[] = {BlinkStep::Lit,   BlinkStep::Unlit, BlinkStep::Lit,
+                              BlinkStep::Unlit, BlinkStep::Lit,   BlinkStep::Stop};
     for (int tick = 1; tick <= 6; ++tick) EXPECT_EQ(blinkStep(tick), want[tick - 1]) << tick;
 }
 
@@ -18,12 +18,14 @@ TEST(BoardRules, TheSecondScreenOnlyWhenAskedForAndTheBackdropIsNotInUse) {
         QRect rect;
     };
     const Case cases[] = {
-        {false, true, true, second},    {true, true, true, primary}, {false, false, true, primary},
+        {false, true, true, second},
+        {true, true, true, primary},
+        {false, false, true, primary},
         {false, true, false, primary},
     };
     for (const Case &c : cases) {
-        const BoardScreen got = boardScreen(primary, c.hasSecond ? std::optional(second) : std::nullopt, c.backdrop,
-                                            c.toSecond);
+        const BoardScreen got =
+            boardScreen(primary, c.hasSecond ? std::optional(second) : std::nullopt, c.backdrop, c.toSecond);
         EXPECT_EQ(got.rect, c.rect);
         EXPECT_EQ(got.second, c.rect == second);
     }
@@ -38,7 +40,7 @@ TEST(ScreenOptions, TheBackdropAndTheSecondScreenExcludeEachOther) {
     const Case cases[] = {
         {true, 1, 1, {0, 0, false, false}},
         {false, 1, 1, {1, 1, true, true}},
-        {false, 0, 1, {0, 0, true, false}},   // the check follows the board, or stays
+        {false, 0, 1, {0, 0, true, false}},  // the check follows the board, or stays
         {false, 1, 0, {1, 0, true, true}},
     };
     for (const Case &c : cases) {

@@ -72,7 +72,7 @@ TEST_F(FlashBoardTest, TheNewestNumberBlinksThreeTimesAndStaysLit) {
 TEST_F(FlashBoardTest, PauseResumeAndCloseByKeys) {
     f1()->move(100, 120);
     const QPoint home = f1()->pos();
-    f1()->Command1->click();   // automatic play
+    f1()->Command1->click();  // automatic play
     // The caller window moved off the players' screen meanwhile.
     EXPECT_GE(f1()->y(), 1080);
     ASSERT_TRUE(app->flashBoardShowing());
@@ -89,7 +89,7 @@ TEST_F(FlashBoardTest, PauseResumeAndCloseByKeys) {
     EXPECT_TRUE(f3()->Label11->isHidden());
     EXPECT_TRUE(f3()->Label6->isHidden());
 
-    key(Qt::Key_Space);   // a claim: pause and check
+    key(Qt::Key_Space);  // a claim: pause and check
     EXPECT_FALSE(f1()->Timer1->enabled());
     EXPECT_FALSE(f3()->Label11->isHidden());
 
@@ -155,7 +155,7 @@ TEST_F(FlashBoardTest, SecondScreenOnlyWithoutTheBackdrop) {
     svc.screens.secondRect = QRect(1920, 0, 1280, 720);
     app.reset();
     ASSERT_TRUE(start());
-    app->form16()->Check6->setValue(1);   // refused while the backdrop is active
+    app->form16()->Check6->setValue(1);  // refused while the backdrop is active
     app->slot3().unload();
     EXPECT_EQ(f3()->geometry(), QRect(0, 0, 1920, 1080));
     EXPECT_FALSE(st().flashBoardOnSecondScreen);

@@ -12,13 +12,9 @@ namespace {
 
 const platform::Colour kGrey = rgbHex(0x404040);
 
-PatternView viewOf(int index) {
-    return {patternMarks(index), index == kMultiLinePattern};
-}
+PatternView viewOf(int index) { return {patternMarks(index), index == kMultiLinePattern}; }
 
-bool shows(QWidget *w) {
-    return w->isVisibleTo(w->window());
-}
+bool shows(QWidget *w) { return w->isVisibleTo(w->window()); }
 
 // The colours a number's cell takes over the blink's six ticks.
 std::vector<platform::Colour> blinkOf(Form6 *b, int number) {

@@ -46,9 +46,7 @@ const KeyCase kKeys[] = {
     {"Enter refused while paused", false, true, false, {Qt::Key_P}, Qt::Key_Return, {}, true, false, true, true},
 };
 
-bool shows(QWidget *w) {
-    return w->isVisibleTo(w->window());
-}
+bool shows(QWidget *w) { return w->isVisibleTo(w->window()); }
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // The 75-ball game without windows.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
-#include <gtest/gtest.h>
 
 #include "caller75/caller75.h"
 #include "core/startup_error.h"
@@ -75,9 +76,9 @@ TEST_F(Caller75Test, APresetNumberIsCalledWithoutADrawAndTheNextCallDrawsAgain) 
     Caller75 game(s, rng, path());
     willDraw({40});
     EXPECT_EQ(game.call(12).number, 12);
-    EXPECT_EQ(game.call().number, 40);   // the draw was still there for this call
+    EXPECT_EQ(game.call().number, 40);  // the draw was still there for this call
     willDraw({41});
-    EXPECT_EQ(game.call(12).number, 41);   // a called number cannot be preset
+    EXPECT_EQ(game.call(12).number, 41);  // a called number cannot be preset
     EXPECT_EQ(onDisk(), " 12 \r\n 40 \r\n 41 \r\n");
 }
 
@@ -85,7 +86,7 @@ TEST_F(Caller75Test, TakingBackTheLastCallRewritesTheFileWhole) {
     Caller75 game(s, rng, path());
     willDraw({5, 17, 70});
     for (int i = 0; i < 3; ++i) game.call();
-    EXPECT_FALSE(game.canTakeBack(17));   // only the latest
+    EXPECT_FALSE(game.canTakeBack(17));  // only the latest
     ASSERT_TRUE(game.canTakeBack(70));
     const TakenBack t = game.takeBack();
     EXPECT_EQ(t.number, 70);
@@ -97,7 +98,7 @@ TEST_F(Caller75Test, TakingBackTheLastCallRewritesTheFileWhole) {
     EXPECT_FALSE(QFile::exists(path() + ".tmp"));
 
     willDraw({70});
-    EXPECT_EQ(game.call().number, 70);   // it can be called again
+    EXPECT_EQ(game.call().number, 70);  // it can be called again
     EXPECT_EQ(onDisk(), " 5 \r\n 17 \r\n 70 \r\n");
 
     game.takeBack();
@@ -118,7 +119,7 @@ TEST_F(Caller75Test, RestoreTakesOnlyWhatTheCallWrites) {
     QByteArray tooMany;
     for (int n = 1; n <= 75; ++n) tooMany += ' ' + QByteArray::number(n) + " \r\n";
     const Case cases[] = {
-        {"a game", " 5 \r\n\r\n 70 \r\n", 0},   // a blank line is skipped
+        {"a game", " 5 \r\n\r\n 70 \r\n", 0},  // a blank line is skipped
         {"above 75", " 5 \r\n 76 \r\n", 9},
         {"zero", " 0 \r\n", 9},
         {"below 1", "-3 \r\n", 9},
@@ -152,7 +153,7 @@ TEST_F(Caller75Test, ClearEmptiesTheGameAndTheFile) {
     EXPECT_EQ(game.count(), 0);
     EXPECT_FALSE(game.isCalled(5));
     EXPECT_EQ(s.callOrder75[1], 0);
-    EXPECT_EQ(s.currentNumber75, 17);   // kept
+    EXPECT_EQ(s.currentNumber75, 17);  // kept
     EXPECT_EQ(game.shownNumber(), 0);
     EXPECT_EQ(onDisk(), "");
 }

@@ -15,7 +15,7 @@ class Caller75WindowTest : public StartedAppTest {
 protected:
     void SetUp() override {
         StartedAppTest::SetUp();
-        menu1("sevenTfive")->trigger();   // "75 Ball" on the 90-ball window
+        menu1("sevenTfive")->trigger();  // "75 Ball" on the 90-ball window
         ASSERT_TRUE(f5()->isVisible());
     }
     Form5 *f5() { return app->form5(); }
@@ -39,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(Caller75WindowTest, ACallShowsItsLetterAndNumberEverywhereAndIsOnDisk) {
-    typeKey(f5(), Qt::Key_H);   // the history window shows the calls as they come
+    typeKey(f5(), Qt::Key_H);  // the history window shows the calls as they come
     call75({7, 52, 70});
     EXPECT_EQ(f5()->Label1->text(), "O");
     EXPECT_EQ(f5()->Label2->text(), "70");
@@ -54,13 +54,13 @@ TEST_F(Caller75WindowTest, ACallShowsItsLetterAndNumberEverywhereAndIsOnDisk) {
 TEST_F(Caller75WindowTest, SeventyFiveCallsFillTheBoardAndTheSeventySixthClearsIt) {
     typeKey(f5(), Qt::Key_H);
     std::vector<int> order;
-    for (int i = 0; i < 75; ++i) order.push_back((i * 22) % 75 + 1);   // every number once
+    for (int i = 0; i < 75; ++i) order.push_back((i * 22) % 75 + 1);  // every number once
     call75(order);
     for (int n = 1; n <= 75; ++n) EXPECT_FALSE(f5()->Picture2[n]->isHidden());
     EXPECT_EQ(f9()->Label1[1]->text(), QStringLiteral("75-%1").arg(order.back()));
     EXPECT_EQ(f9()->Label1[75]->text(), QStringLiteral("1-%1").arg(order.front()));
     f5()->Start2->click();
-    EXPECT_EQ(svc.dialogs.texts(), QStringList{"Whoa there you've gone a bit too far!"});   // no reset question
+    EXPECT_EQ(svc.dialogs.texts(), QStringList{"Whoa there you've gone a bit too far!"});  // no reset question
     EXPECT_EQ(st().callCount75, 0);
     EXPECT_EQ(history(), "");
     EXPECT_EQ(f5()->Label2->text(), "0");
@@ -69,11 +69,11 @@ TEST_F(Caller75WindowTest, SeventyFiveCallsFillTheBoardAndTheSeventySixthClearsI
 
 TEST_F(Caller75WindowTest, TakeBackOnlyTheLastCallAndOnlyWhileTheBoardIsActive) {
     call75({5, 20});
-    QTest::mouseClick(f5()->Picture2[20], Qt::LeftButton);   // the board does not take clicks yet
+    QTest::mouseClick(f5()->Picture2[20], Qt::LeftButton);  // the board does not take clicks yet
     EXPECT_EQ(st().callCount75, 2);
     boardActive();
     EXPECT_FALSE(f5()->Picture6->isHidden());
-    QTest::mouseClick(f5()->Picture2[5], Qt::LeftButton);    // not the latest
+    QTest::mouseClick(f5()->Picture2[5], Qt::LeftButton);  // not the latest
     EXPECT_EQ(st().callCount75, 2);
     QTest::mouseClick(f5()->Picture2[20], Qt::LeftButton);
     EXPECT_EQ(st().callCount75, 1);
@@ -81,51 +81,52 @@ TEST_F(Caller75WindowTest, TakeBackOnlyTheLastCallAndOnlyWhileTheBoardIsActive) 
     EXPECT_EQ(f5()->Label2->text(), "5");
     EXPECT_EQ(f5()->Label1->text(), "B");
     EXPECT_EQ(history(), " 5 \r\n");
-    QTest::mouseClick(f5()->Picture2[5], Qt::LeftButton);   // the only call
+    QTest::mouseClick(f5()->Picture2[5], Qt::LeftButton);  // the only call
     EXPECT_EQ(st().callCount75, 0);
     EXPECT_EQ(f5()->Label2->text(), "0");
-    EXPECT_EQ(f5()->Label1->text(), "B");   // the letter stays
+    EXPECT_EQ(f5()->Label1->text(), "B");  // the letter stays
     EXPECT_EQ(f5()->Label3->text(), "0");
     EXPECT_EQ(history(), "");
 }
 
 TEST_F(Caller75WindowTest, ABoardClickCallsThatNumberAndTheStripCallsARow) {
-    clickBoard(numberOnBoard(33));   // inactive: nothing
+    clickBoard(numberOnBoard(33));  // inactive: nothing
     EXPECT_EQ(st().callCount75, 0);
     boardActive();
     clickBoard(numberOnBoard(33));
     EXPECT_EQ(st().currentNumber75, 33);
     EXPECT_EQ(f5()->Label1->text(), "N");
     willDraw75({60});
-    f5()->Start2->click();   // the next call draws again
+    f5()->Start2->click();  // the next call draws again
     EXPECT_EQ(st().currentNumber75, 60);
 
     const int current = st().currentNumber75;
-    clickBoard(QPoint(300, 227));   // below the fifth row
-    clickBoard(QPoint(700, 46));    // between two bands of the strip
+    clickBoard(QPoint(300, 227));  // below the fifth row
+    clickBoard(QPoint(700, 46));   // between two bands of the strip
     EXPECT_EQ(st().callCount75, 2);
     EXPECT_EQ(st().currentNumber75, current);
 
     call75({3});
-    clickBoard(QPoint(700, 20));   // the B strip: the rest of B, in order
+    clickBoard(QPoint(700, 20));  // the B strip: the rest of B, in order
     EXPECT_FALSE(f5()->Label10->isHidden());
     QString expected = " 33 \r\n 60 \r\n 3 \r\n";
     for (int n = 1; n <= 15; ++n)
         if (n != 3) expected += QStringLiteral(" %1 \r\n").arg(n);
     EXPECT_EQ(history(), expected);
-    clickBoard(QPoint(700, 20));   // again: nothing left to call
+    clickBoard(QPoint(700, 20));  // again: nothing left to call
     EXPECT_EQ(st().callCount75, 17);
 }
 
 TEST_F(Caller75WindowTest, TheVoiceSpeaksLetterAndNumberAndPausesForTheCallSpeed) {
-    f5()->List1->choose(4);   // "Voice on"
+    f5()->List1->choose(4);  // "Voice on"
     EXPECT_EQ(f5()->List1->itemText(4), "Voice off");
     st().voiceMale = 1;
     call75({7});
     ASSERT_FALSE(svc.sound.played.empty());
-    EXPECT_TRUE(svc.sound.played.back().path.endsWith("System/Sound/male/b7.wav")) << svc.sound.played.back().path.toStdString();
+    EXPECT_TRUE(svc.sound.played.back().path.endsWith("System/Sound/male/b7.wav"))
+        << svc.sound.played.back().path.toStdString();
     EXPECT_FALSE(svc.sound.played.back().wait);
-    EXPECT_EQ(svc.waiting.sleeps, std::vector<int>(10, 400));   // the 4 s speed in ten slices
+    EXPECT_EQ(svc.waiting.sleeps, std::vector<int>(10, 400));  // the 4 s speed in ten slices
 }
 
 TEST_F(Caller75WindowTest, TheResetAsksAndKeepsOrClears) {
@@ -139,8 +140,11 @@ TEST_F(Caller75WindowTest, TheResetAsksAndKeepsOrClears) {
     const Case cases[] = {
         {"No keeps", false, {Answer::No}, {"Reset 75 Ball! Are you sure?"}, false},
         {"Yes clears", false, {Answer::Yes}, {"Reset 75 Ball! Are you sure?"}, true},
-        {"counter Yes, game No", true, {Answer::Yes, Answer::No},
-         {"Increase game counter?", "Reset 75 Ball! Are you sure?"}, false},
+        {"counter Yes, game No",
+         true,
+         {Answer::Yes, Answer::No},
+         {"Increase game counter?", "Reset 75 Ball! Are you sure?"},
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,7 +164,7 @@ TEST_F(Caller75WindowTest, TheResetAsksAndKeepsOrClears) {
 TEST_F(Caller75WindowTest, ArrowsStepThroughThePatternsAndStopAtTheEnds) {
     EXPECT_EQ(f5()->Label5->text(), "Multi Line");
     EXPECT_FALSE(f5()->Picture8->isHidden());
-    f5()->Command4->click();   // the lower arrow at 0 stays there
+    f5()->Command4->click();  // the lower arrow at 0 stays there
     EXPECT_EQ(st().patternIndex, 0);
     EXPECT_FALSE(f5()->Picture8->isHidden());
     f5()->Command5->click();
@@ -186,20 +190,20 @@ TEST_F(Caller75WindowTest, EveryPatternShowsItsOwnSquaresOnTheGrid) {
 }
 
 TEST_F(Caller75WindowTest, APatternDrawnByHand) {
-    f5()->Command3->click();   // cleared for a pattern of one's own
+    f5()->Command3->click();  // cleared for a pattern of one's own
     EXPECT_EQ(f5()->Label5->text(), "0");
     EXPECT_TRUE(f5()->Picture8->isHidden());
     EXPECT_TRUE(f5()->currentPattern().marks.none());
     QTest::mouseClick(f5()->Picture4[1], Qt::LeftButton);
     QTest::mouseClick(f5()->Picture4[24], Qt::LeftButton);
-    QTest::mouseClick(f5()->Picture4[24], Qt::LeftButton);   // and back
+    QTest::mouseClick(f5()->Picture4[24], Qt::LeftButton);  // and back
     EXPECT_EQ(f5()->Label5->text(), "Custom");
     EXPECT_EQ(f5()->currentPattern().marks, PatternMarks(1));
 }
 
 TEST_F(Caller75WindowTest, SwitchingGamesKeepsBothGames) {
     call75({5});
-    menu5("UKstyle")->trigger();   // "90 Ball"
+    menu5("UKstyle")->trigger();  // "90 Ball"
     EXPECT_TRUE(f1()->isVisible());
     EXPECT_FALSE(f5()->isVisible());
     call({40});
@@ -214,7 +218,7 @@ TEST_F(Caller75WindowTest, SwitchingGamesKeepsBothGames) {
 TEST_F(Caller75WindowTest, ARestartBringsTheGameBackExactly) {
     call75({5, 20, 75});
     boardActive();
-    QTest::mouseClick(f5()->Picture2[75], Qt::LeftButton);   // taken back before the "crash"
+    QTest::mouseClick(f5()->Picture2[75], Qt::LeftButton);  // taken back before the "crash"
     app.reset();
     ASSERT_TRUE(start());
     EXPECT_EQ(st().callCount75, 2);
@@ -244,7 +248,7 @@ TEST_F(Caller75WindowTest, TheCheckButtonStopsAutomaticCallingButNotWithACleared
     EXPECT_EQ(st().winConfirmed, 0);
     f5()->Command3->click();
     st().winConfirmed = 1;
-    f5()->Command8->click();   // "0": nothing to check against
+    f5()->Command8->click();  // "0": nothing to check against
     EXPECT_EQ(st().winConfirmed, 1);
 }
 
@@ -253,10 +257,10 @@ TEST_F(Caller75WindowTest, TheCheckButtonStopsAutomaticCallingButNotWithACleared
 // pattern's box clicked; the caller's grid and the board's card then agree.
 // A call made meanwhile reaches the board.
 TEST_F(Caller75WindowTest, PatternsPickedOnTheFlashBoardShowAlikeOnTheGridAndTheCard) {
-    QTest::mouseClick(f5()->Command2, Qt::LeftButton);   // Full Screen
+    QTest::mouseClick(f5()->Command2, Qt::LeftButton);  // Full Screen
     Form6 *board = app->form6();
     ASSERT_TRUE(board->isVisible());
-    f5()->Command7->click();   // no automatic calls meanwhile
+    f5()->Command7->click();  // no automatic calls meanwhile
 
     const platform::Colour colour = colourFromText(st().patternColour).value();
     for (int i = kPatternCount - 1; i >= 0; --i) {

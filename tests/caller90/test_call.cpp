@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(CallTest, ACallShowsRecordsAndListsTheNumber) {
-    typeKey(f1(), Qt::Key_H);   // the history window shows the calls as they come
+    typeKey(f1(), Qt::Key_H);  // the history window shows the calls as they come
     call({5, 17, 80});
     EXPECT_EQ(st().callCount90, 3);
     EXPECT_EQ(st().currentNumber90, 80);
@@ -48,7 +48,7 @@ TEST_F(CallTest, ACallShowsRecordsAndListsTheNumber) {
 
 TEST_F(CallTest, NumbersNeverRepeat) {
     call({5});
-    willDraw({5, 5, 6});   // the source offers 5 twice more before 6
+    willDraw({5, 5, 6});  // the source offers 5 twice more before 6
     f1()->Start->click();
     EXPECT_EQ(st().currentNumber90, 6);
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n 6 \r\n");
@@ -56,7 +56,7 @@ TEST_F(CallTest, NumbersNeverRepeat) {
 
 TEST_F(CallTest, NinetyCallsFillTheBoardAndTheNinetyFirstClearsWithoutAsking) {
     std::vector<int> order;
-    for (int i = 0; i < 90; ++i) order.push_back((i * 37) % 90 + 1);   // every number once
+    for (int i = 0; i < 90; ++i) order.push_back((i * 37) % 90 + 1);  // every number once
     typeKey(f1(), Qt::Key_H);
     call(order);
     EXPECT_EQ(st().callCount90, 90);
@@ -64,11 +64,11 @@ TEST_F(CallTest, NinetyCallsFillTheBoardAndTheNinetyFirstClearsWithoutAsking) {
     EXPECT_EQ(f8()->Label1[1]->text(), QStringLiteral("90-%1").arg(order.back()));
     EXPECT_EQ(f8()->Label1[90]->text(), QStringLiteral("1-%1").arg(order.front()));
 
-    f1()->List1->choose(5);   // "Sound on"
+    f1()->List1->choose(5);  // "Sound on"
     svc.sound.played.clear();
     f1()->Start->click();
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Whoa there you've gone a bit too far!"});
-    ASSERT_EQ(svc.sound.played.size(), 1u);   // the start sound came first
+    ASSERT_EQ(svc.sound.played.size(), 1u);  // the start sound came first
     EXPECT_TRUE(svc.sound.played[0].path.endsWith("System/Sound/start.wav"));
     EXPECT_TRUE(svc.sound.played[0].wait);
     EXPECT_EQ(st().callCount90, 0);
@@ -78,7 +78,7 @@ TEST_F(CallTest, NinetyCallsFillTheBoardAndTheNinetyFirstClearsWithoutAsking) {
 
 TEST_F(CallTest, VoiceSpeaksWithoutWaitingAndPausesForTheCallSpeed) {
     call({7});
-    EXPECT_TRUE(pauses().empty());   // voice off: no pause
+    EXPECT_TRUE(pauses().empty());  // voice off: no pause
     EXPECT_TRUE(svc.sound.played.empty());
 
     voiceOn();
@@ -98,14 +98,14 @@ TEST_F(CallTest, VoiceSpeaksWithoutWaitingAndPausesForTheCallSpeed) {
 
 TEST_F(CallTest, EnterOnTheBoardDoesNotPauseButAutomaticCallingDoes) {
     voiceOn();
-    f1()->List1->choose(0);   // "Full Screen": the board, calling by Enter
+    f1()->List1->choose(0);  // "Full Screen": the board, calling by Enter
     ASSERT_TRUE(app->flashBoardShowing());
     willDraw({12});
     typeKey(f3(), Qt::Key_Return);
     EXPECT_EQ(st().currentNumber90, 12);
     EXPECT_TRUE(pauses().empty());
 
-    f1()->Timer1->setEnabled(true);   // automatic calling with the board showing
+    f1()->Timer1->setEnabled(true);  // automatic calling with the board showing
     call({13});
     EXPECT_EQ(pauses().size(), 10u);
 }
@@ -119,14 +119,14 @@ TEST_F(CallTest, NoCallStartsInsideAnother) {
         checked = true;
         EXPECT_FALSE(f1()->Start->isEnabled());
         EXPECT_FALSE(f1()->Reset->isEnabled());
-        f1()->callNumber();                             // an automatic tick
-        typeKey(f3(), Qt::Key_Return);          // Enter on the board
-        f1()->Start->click();                           // a click
+        f1()->callNumber();             // an automatic tick
+        typeKey(f3(), Qt::Key_Return);  // Enter on the board
+        f1()->Start->click();           // a click
     };
     f1()->Start->click();
     EXPECT_EQ(st().callCount90, 1);
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 20 \r\n");
-    EXPECT_EQ(svc.waiting.drops, 1);                    // queued clicks thrown away
+    EXPECT_EQ(svc.waiting.drops, 1);  // queued clicks thrown away
     f1()->Start->click();
     EXPECT_EQ(st().callCount90, 2);
 }
@@ -147,19 +147,19 @@ TEST_F(CallTest, TheFirstCallCreatesAMissingHistoryFile) {
 
 TEST_F(CallTest, AKilledProgramComesBackWithItsGame) {
     call({5, 17, 80});
-    app.reset();   // no shutdown: as if the process had been killed
+    app.reset();  // no shutdown: as if the process had been killed
     ASSERT_TRUE(start());
     EXPECT_EQ(st().callCount90, 3);
     EXPECT_EQ(f1()->Label3->text(), "80");
     EXPECT_EQ(f1()->Text2->text(), "3");
-    EXPECT_EQ(f1()->Label1->text(), idleCallCaption());   // the restore names no call
+    EXPECT_EQ(f1()->Label1->text(), idleCallCaption());  // the restore names no call
     typeKey(f1(), Qt::Key_H);
     EXPECT_FALSE(f1()->Picture1[17]->isHidden());
     EXPECT_EQ(f8()->Label1[1]->text(), "3-80");
     EXPECT_EQ(f8()->Label1[3]->text(), "1-5");
     EXPECT_EQ(f3()->Label1->text(), "80");
     EXPECT_EQ(f3()->Label7[17]->foreColor(), colourFromText(st().boardFontColour).value());
-    call({1});   // and the file goes on from there
+    call({1});  // and the file goes on from there
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n 17 \r\n 80 \r\n 1 \r\n");
 }
 

@@ -1,8 +1,9 @@
 // The 90-ball game without windows.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
-#include <gtest/gtest.h>
 
 #include "caller90/call_names.h"
 #include "caller90/caller90.h"
@@ -54,13 +55,13 @@ TEST_F(Caller90Test, NinetyCallsCallEveryNumberOnceEachOnDiskBeforeTheCallReturn
 }
 
 TEST_F(Caller90Test, RestoreTakesTheFileAsItIsAndClearEmptiesIt) {
-    write(" 5 \r\n 0 \r\n 5 \r\n 80 \r\n");   // a 0 and a repeat, as a hand edit may leave them
+    write(" 5 \r\n 0 \r\n 5 \r\n 80 \r\n");  // a 0 and a repeat, as a hand edit may leave them
     Caller90 game(s, rng, path());
     EXPECT_EQ(game.restore(), (std::vector<int>{5, 0, 5, 80}));
     EXPECT_EQ(game.count(), 4);
     EXPECT_EQ(game.current(), 80);
     EXPECT_EQ(game.shownNumber(), 80);
-    EXPECT_TRUE(game.shownName().isEmpty());   // a restore names no call
+    EXPECT_TRUE(game.shownName().isEmpty());  // a restore names no call
     EXPECT_EQ(game.order()[2], 0);
     EXPECT_TRUE(game.isCalled(5));
     EXPECT_FALSE(game.isCalled(0));
@@ -69,7 +70,7 @@ TEST_F(Caller90Test, RestoreTakesTheFileAsItIsAndClearEmptiesIt) {
     ASSERT_TRUE(game.clear());
     EXPECT_EQ(game.count(), 0);
     EXPECT_FALSE(game.isCalled(80));
-    EXPECT_EQ(game.current(), 80);   // kept, but meaningless now
+    EXPECT_EQ(game.current(), 80);  // kept, but meaningless now
     EXPECT_EQ(game.shownNumber(), 0);
     EXPECT_EQ(onDisk(), "");
 

@@ -18,7 +18,10 @@ protected:
 }  // namespace
 
 TEST_F(CallerWindowTest, SpeedScrollBarSetsTheSecondsAndTheInterval) {
-    struct Case { int value; const char *seconds; };
+    struct Case {
+        int value;
+        const char *seconds;
+    };
     for (auto c : {Case{1500, "1.5"}, Case{2000, "2"}, Case{9500, "9.5"}, Case{10000, "10"}}) {
         f1()->VScroll1->setValue(c.value);
         EXPECT_EQ(f1()->Text3->text(), c.seconds);
@@ -45,7 +48,7 @@ TEST_F(CallerWindowTest, OptionItemsNameTheActionTheyOffer) {
     EXPECT_EQ(f1()->List1->itemText(5), "Sound off");
     EXPECT_TRUE(f1()->List1->isHidden());
 
-    f1()->List1->choose(3);   // "Start as 75 ball": only the next start changes
+    f1()->List1->choose(3);  // "Start as 75 ball": only the next start changes
     EXPECT_EQ(st().startAs75, 1);
     EXPECT_TRUE(f1()->isVisible());
     closeProgram();
@@ -71,7 +74,7 @@ TEST_F(CallerWindowTest, AutomaticCallingRunsAtTheCallSpeed) {
     Q_EMIT f1()->Timer1->tick();
     EXPECT_EQ(st().currentNumber90, 40);
     EXPECT_EQ(f1()->Timer1->interval(), 2500);
-    f1()->List1->choose(4);   // voice on: the call itself paces the game
+    f1()->List1->choose(4);  // voice on: the call itself paces the game
     willDraw({41});
     Q_EMIT f1()->Timer1->tick();
     EXPECT_EQ(f1()->Timer1->interval(), 1);
@@ -87,7 +90,7 @@ TEST_F(CallerWindowTest, SwitchingAwayStopsAutomaticCallingUnlessTheBoardShows) 
     EXPECT_FALSE(f1()->Timer1->enabled());
     EXPECT_FALSE(f1()->Command4->isHidden());
 
-    f1()->Command1->click();   // full-screen play
+    f1()->Command1->click();  // full-screen play
     ASSERT_TRUE(app->flashBoardShowing());
     QCoreApplication::sendEvent(f1(), &deactivate);
     EXPECT_TRUE(f1()->Timer1->enabled());
@@ -102,13 +105,17 @@ TEST_F(CallerWindowTest, WinStageArrowsStopAtTheEnds) {
 
 TEST_F(CallerWindowTest, WinStageDisplayAnimatesTheTicketLines) {
     // Which of Line1..Line3 show after each tick, by stage, from phase 1.
-    struct Case { int stage; const char *ticks[3]; const char *text; };
+    struct Case {
+        int stage;
+        const char *ticks[3];
+        const char *text;
+    };
     const Case cases[] = {
         {1, {"100", "010", "001"}, "ANY LINE"},
         {2, {"110", "011", "101"}, "ANY TWO LINES"},
         {3, {"111", "111", "111"}, "FULL HOUSE"},
     };
-    f3();   // the board is there, as it is once shown
+    f3();  // the board is there, as it is once shown
     for (const auto &c : cases) {
         st().winStage90 = std::int16_t(c.stage);
         f1()->linn = 1;
@@ -142,7 +149,8 @@ TEST_F(CallerWindowTest, BlueBallSetLoadsFromFiles) {
     const QString built = QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/Ball Set/Blue set");
     QDir().mkpath(file("System/Ball Set/Blue set"));
     for (int n = 1; n <= 90; ++n)
-        QFile::copy(QStringLiteral("%1/%2.bmp").arg(built).arg(n), file(QStringLiteral("System/Ball Set/Blue set/%1.bmp").arg(n)));
+        QFile::copy(QStringLiteral("%1/%2.bmp").arg(built).arg(n),
+                    file(QStringLiteral("System/Ball Set/Blue set/%1.bmp").arg(n)));
     ASSERT_TRUE(start());
     QByteArray settings = read("System/Setuplog.txt");
     QList<QByteArray> lines = settings.split('\n');
@@ -155,13 +163,13 @@ TEST_F(CallerWindowTest, BlueBallSetLoadsFromFiles) {
 }
 
 TEST_F(CallerWindowTest, MinimisingClosesTheToolsAndRestoringBringsBackTheBackdrop) {
-    ASSERT_EQ(st().backdropActive, 1);   // the backdrop is in use on a first start
+    ASSERT_EQ(st().backdropActive, 1);  // the backdrop is in use on a first start
     // It comes behind the caller window once that window is on the screen.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f1()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->slot10().loaded(); }));
     EXPECT_TRUE(app->form10()->isVisible());
     typeKey(f1(), Qt::Key_H);
-    f8()->Check1->click();   // undocked: it goes with the minimise
+    f8()->Check1->click();  // undocked: it goes with the minimise
     app->form16()->show();
 
     f1()->setWindowState(Qt::WindowMinimized);
@@ -179,6 +187,6 @@ TEST_F(CallerWindowTest, MinimisingClosesTheToolsAndRestoringBringsBackTheBackdr
 TEST_F(CallerWindowTest, ClickingTheBoardReadiesTheCheckButton) {
     f1()->activateWindow();
     f1()->Start->setFocus();
-    QTest::mouseClick(f1()->Back90, Qt::LeftButton, {}, QPoint(340, 5));   // between the balls
+    QTest::mouseClick(f1()->Back90, Qt::LeftButton, {}, QPoint(340, 5));  // between the balls
     EXPECT_EQ(f1()->focusWidget(), f1()->Command6);
 }

@@ -81,7 +81,7 @@ TEST_F(HistoryTest, AClosedWindowComesBackFromItsDesign) {
     Form8 *again = f8();
     EXPECT_EQ(again->VScroll1->value(), 0);
     EXPECT_EQ(again->Check1->value(), 1);
-    EXPECT_TRUE(again->Label1[1]->isHidden());   // rows wait for the next call
+    EXPECT_TRUE(again->Label1[1]->isHidden());  // rows wait for the next call
     call({60});
     EXPECT_EQ(again->Label1[1]->text(), "3-60");
 }

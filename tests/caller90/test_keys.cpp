@@ -48,9 +48,7 @@ protected:
             f1()->Text3->show();
             f1()->Text3->setFocus();
             break;
-        case Focus::Window:
-            f1()->setFocus();
-            break;
+        case Focus::Window: f1()->setFocus(); break;
         }
     }
 
@@ -79,7 +77,7 @@ TEST_F(KeyTest, EachCallerKeyActsOnceWhereverTheFocusIs) {
         QSignalSpy fullScreen(f1()->Command1, &QPushButton::clicked);
         typeKey(f1(), Qt::Key_F);
         EXPECT_EQ(fullScreen.count(), 1);
-        typeKey(f3(), Qt::Key_E);   // back to the caller window
+        typeKey(f3(), Qt::Key_E);  // back to the caller window
 
         focus(f);
         ShowCounter history("Form8");
@@ -101,19 +99,19 @@ TEST_F(KeyTest, ResetKeyAsksEachQuestionOnceWhereverTheFocusIs) {
         typeKey(f1(), Qt::Key_R);
         EXPECT_EQ(svc.dialogs.texts(), (QStringList{"Increase game counter?", "Reset 90 Ball! Are you sure?"}));
         EXPECT_EQ(st().gameCounter, counter + 1);
-        EXPECT_EQ(st().callCount90, where + 1);   // No: the calls stay
+        EXPECT_EQ(st().callCount90, where + 1);  // No: the calls stay
     }
 }
 
 TEST_F(KeyTest, EachBoardKeyActsOnce) {
-    f1()->List1->choose(0);   // the board, calling by Enter
+    f1()->List1->choose(0);  // the board, calling by Enter
     ASSERT_TRUE(app->flashBoardShowing());
     willDraw({4, 5});
     typeKey(f3(), Qt::Key_Return);
     EXPECT_EQ(st().callCount90, 1);
 
     const bool cardShown = !f3()->Image3->isHidden();
-    typeKey(f3(), Qt::Key_F1);   // a second run would put the card back
+    typeKey(f3(), Qt::Key_F1);  // a second run would put the card back
     EXPECT_EQ(f3()->Image3->isHidden(), cardShown);
 
     QSignalSpy check(f1()->Command6, &QPushButton::clicked);
@@ -133,7 +131,7 @@ TEST_F(KeyTest, TheEnterThatAnswersAQuestionCallsNothing) {
     real.dialogs = &platform::qtDialogs();
     platform::setServices(real);
 
-    f1()->List1->choose(0);   // the board, calling by Enter
+    f1()->List1->choose(0);  // the board, calling by Enter
     call({30, 31});
     int boxes = 0;
     // The operator answers each box with Enter: the press goes to the box.
@@ -147,7 +145,7 @@ TEST_F(KeyTest, TheEnterThatAnswersAQuestionCallsNothing) {
     });
     answer.start(10);
 
-    typeKey(f3(), Qt::Key_R);   // "Reset 90 Ball! Are you sure?" Yes
+    typeKey(f3(), Qt::Key_R);  // "Reset 90 Ball! Are you sure?" Yes
     QTest::keyRelease(f3()->focusWidget() ? f3()->focusWidget() : f3(), Qt::Key_Return);
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(st().callCount90, 0);
@@ -157,7 +155,7 @@ TEST_F(KeyTest, TheEnterThatAnswersAQuestionCallsNothing) {
     std::vector<int> all;
     for (int n = 1; n <= 90; ++n) all.push_back(n);
     call(all);
-    typeKey(f3(), Qt::Key_Return);   // the 91st: the message, then the reset
+    typeKey(f3(), Qt::Key_Return);  // the 91st: the message, then the reset
     QTest::keyRelease(f3()->focusWidget() ? f3()->focusWidget() : f3(), Qt::Key_Return);
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(st().callCount90, 0);
@@ -167,7 +165,7 @@ TEST_F(KeyTest, TheEnterThatAnswersAQuestionCallsNothing) {
 }
 
 TEST_F(KeyTest, AResetAskedForDuringAPauseRunsWhenTheCallIsOnDisk) {
-    f1()->List1->choose(4);   // voice on: every call pauses
+    f1()->List1->choose(4);  // voice on: every call pauses
     struct Case {
         const char *how;
         std::function<void(KeyTest &)> ask;
@@ -180,10 +178,12 @@ TEST_F(KeyTest, AResetAskedForDuringAPauseRunsWhenTheCallIsOnDisk) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.how);
         call({2, 3});
-        typeKey(f1(), Qt::Key_A);   // automatic calling
+        typeKey(f1(), Qt::Key_A);  // automatic calling
         svc.dialogs.shown.clear();
         QString onDiskWhenAsked;
-        svc.dialogs.whileShown = [&](const QString &) { onDiskWhenAsked = QString::fromLatin1(read("System/NumStoreFile.txt")); };
+        svc.dialogs.whileShown = [&](const QString &) {
+            onDiskWhenAsked = QString::fromLatin1(read("System/NumStoreFile.txt"));
+        };
         svc.dialogs.answers = {Answer::Yes};
         bool asked = false;
         svc.waiting.duringPause = [&] {
@@ -198,7 +198,7 @@ TEST_F(KeyTest, AResetAskedForDuringAPauseRunsWhenTheCallIsOnDisk) {
         svc.waiting.duringPause = nullptr;
         svc.dialogs.whileShown = nullptr;
         EXPECT_EQ(svc.dialogs.texts(), QStringList{"Reset 90 Ball! Are you sure?"});
-        EXPECT_EQ(onDiskWhenAsked, " 2 \r\n 3 \r\n 4 \r\n");   // the call finished first
+        EXPECT_EQ(onDiskWhenAsked, " 2 \r\n 3 \r\n 4 \r\n");  // the call finished first
         EXPECT_EQ(st().callCount90, 0);
         EXPECT_FALSE(f1()->Timer1->enabled());
         EXPECT_FALSE(f1()->Command4->isHidden());

@@ -28,7 +28,7 @@ TEST_F(ResetTest, NoKeepsEveryCallButStopsAutomaticCalling) {
     EXPECT_FALSE(f1()->Timer1->enabled());
     EXPECT_FALSE(f1()->Command4->isHidden());
     EXPECT_TRUE(f1()->Command5->isHidden());
-    call({60});   // the history file is still open and goes on
+    call({60});  // the history file is still open and goes on
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n 17 \r\n 60 \r\n");
 }
 
@@ -40,7 +40,7 @@ TEST_F(ResetTest, YesClearsTheGameEverywhere) {
     f1()->Reset->click();
     EXPECT_EQ(st().callCount90, 0);
     EXPECT_EQ(st().winStage90, 1);
-    EXPECT_EQ(st().currentNumber90, 80);   // kept, but meaningless now
+    EXPECT_EQ(st().currentNumber90, 80);  // kept, but meaningless now
     for (int n : {5, 17, 80}) EXPECT_TRUE(f1()->Picture1[n]->isHidden());
     EXPECT_EQ(f1()->Label3->text(), "0");
     EXPECT_EQ(f1()->Text2->text(), "0");
@@ -58,7 +58,10 @@ TEST_F(ResetTest, YesClearsTheGameEverywhere) {
 }
 
 TEST_F(ResetTest, GameCounterIsAskedFirstAndCountsUp) {
-    struct Case { std::int32_t before, after; const char *shown; };
+    struct Case {
+        std::int32_t before, after;
+        const char *shown;
+    };
     for (auto c : {Case{9, 10, "000010"}, Case{99999, 1, "000001"}, Case{0, 1, "000001"}}) {
         st().gameCounter = c.before;
         counterShown();

@@ -55,9 +55,7 @@ public:
     void dropQueuedClicks(QWidget *) override {}
 };
 
-inline PatternView tablePattern(int index) {
-    return {patternMarks(index), index == kMultiLinePattern};
-}
+inline PatternView tablePattern(int index) { return {patternMarks(index), index == kMultiLinePattern}; }
 
 inline CardSquareSet squaresOf(std::initializer_list<int> squares) {
     CardSquareSet set;

@@ -20,21 +20,15 @@ const CardStore &oneCardStore() {
     }();
     return store;
 }
-int at(int row, int column) {
-    return (column - 1) * 15 + row;
-}
+int at(int row, int column) { return (column - 1) * 15 + row; }
 
 std::vector<int> line(std::initializer_list<std::pair<int, int>> squares) {
     std::vector<int> out;
     for (auto [r, c] : squares) out.push_back(at(r, c));
     return out;
 }
-std::vector<int> row(int r) {
-    return line({{r, 1}, {r, 2}, {r, 3}, {r, 4}, {r, 5}});
-}
-std::vector<int> column(int c) {
-    return line({{1, c}, {2, c}, {3, c}, {4, c}, {5, c}});
-}
+std::vector<int> row(int r) { return line({{r, 1}, {r, 2}, {r, 3}, {r, 4}, {r, 5}}); }
+std::vector<int> column(int c) { return line({{1, c}, {2, c}, {3, c}, {4, c}, {5, c}}); }
 
 std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
     std::vector<int> out;
@@ -51,9 +45,7 @@ std::array<std::int16_t, 77> orderOf(const std::vector<int> &numbers) {
     for (size_t k = 0; k < numbers.size(); ++k) order[k + 1] = std::int16_t(numbers[k]);
     return order;
 }
-CalledNumbers calls(const std::vector<int> &numbers) {
-    return {orderOf(numbers), int(numbers.size())};
-}
+CalledNumbers calls(const std::vector<int> &numbers) { return {orderOf(numbers), int(numbers.size())}; }
 
 std::vector<int> winners(const CardCheck &c) {
     std::vector<int> out;

@@ -74,7 +74,7 @@ TEST_F(TicketChecksFromCaller, TwoLinesClaimedFromTheCheckButtonWhileCallingAuto
     ASSERT_EQ(f1()->Label5->text(), "ANY TWO LINES");
     std::vector<int> lines = row(42, 0);
     const std::vector<int> second = row(42, 2);
-    lines.insert(lines.end(), second.begin(), second.end() - 1);   // one short
+    lines.insert(lines.end(), second.begin(), second.end() - 1);  // one short
     call(lines);
     f1()->Timer1->setEnabled(true);
 
@@ -98,7 +98,7 @@ TEST_F(TicketChecksFromCaller, TwoLinesClaimedFromTheCheckButtonWhileCallingAuto
 }
 
 TEST_F(TicketChecksFromCaller, SpaceOnTheFlashBoardOpensTheCheckAndANumberTooHighShowsTheLastTicket) {
-    typeKey(f1(), Qt::Key_F);   // the flash board, full screen
+    typeKey(f1(), Qt::Key_F);  // the flash board, full screen
     ASSERT_TRUE(f3()->isVisible());
     typeKey(f3(), Qt::Key_Space);
     ASSERT_TRUE(f14()->isVisible());
@@ -112,9 +112,9 @@ TEST_F(TicketChecksFromCaller, SpaceOnTheFlashBoardOpensTheCheckAndANumberTooHig
 }
 
 TEST_F(ChecksFromCallers, AFullBoardClaimFromThe75BallWindow) {
-    for (int i = 0; i < 1; ++i) f5()->Command5->click();   // "Full Board"
+    for (int i = 0; i < 1; ++i) f5()->Command5->click();  // "Full Board"
     ASSERT_EQ(f5()->Label5->text(), "Full Board");
-    callCard(7, 25);   // all but the last square
+    callCard(7, 25);  // all but the last square
     f5()->Command8->click();
     ASSERT_TRUE(f15()->isVisible());
     claim(7);

@@ -406,16 +406,12 @@ TEST_F(TicketCheckTest, LeavingAfterAConfirmedWinMovesTheSessionOn) {
         session->verdictAtVerify = QStringLiteral("not verified");
 
         switch (c.leave) {
-            case Leave::Esc:
-                press(Qt::Key_Escape);
-                break;
-            case Leave::Close:
-                check->close();
-                break;
-            case Leave::OtherWindow:
-                f1()->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(f1()));
-                break;
+        case Leave::Esc: press(Qt::Key_Escape); break;
+        case Leave::Close: check->close(); break;
+        case Leave::OtherWindow:
+            f1()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f1()));
+            break;
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(session->steps, c.steps);

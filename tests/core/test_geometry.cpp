@@ -13,9 +13,9 @@ TEST(FlashLayout, FullHdScreen) {
         EXPECT_NEAR(L.cells[size_t(k)].width(), 112.3, 1.0) << k;
         EXPECT_NEAR(L.cells[size_t(k)].height(), 63.2, 1.0) << k;
     }
-    EXPECT_EQ(L.cells[1].topLeft(), QPoint(112, 63));    // one cell in from the left and the top
-    EXPECT_EQ(L.cells[16].top(), L.cells[1].bottom() + 1);   // row 2 starts under row 1
-    EXPECT_EQ(L.cells[2].left(), L.cells[1].right() + 1);    // no seams between cells
+    EXPECT_EQ(L.cells[1].topLeft(), QPoint(112, 63));       // one cell in from the left and the top
+    EXPECT_EQ(L.cells[16].top(), L.cells[1].bottom() + 1);  // row 2 starts under row 1
+    EXPECT_EQ(L.cells[2].left(), L.cells[1].right() + 1);   // no seams between cells
     EXPECT_EQ(L.cells[90].left(), L.cells[15].left());
     EXPECT_EQ(L.card, QRect(1640, 960, 240, 90));
     EXPECT_EQ(L.lines[0], QLine(1640, 1032, 1880, 1032));

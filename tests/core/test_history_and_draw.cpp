@@ -17,6 +17,7 @@ public:
     explicit Sequence(std::vector<std::uint32_t> v) : v_(std::move(v)) {}
     std::uint32_t next32() override { return v_.at(i_++); }
     size_t used() const { return i_; }
+
 private:
     std::vector<std::uint32_t> v_;
     size_t i_ = 0;
@@ -38,14 +39,18 @@ TEST(HistoryFile, LinesAndWhatReadsBack) {
     EXPECT_EQ(historyLine(90), " 90 \r\n");
     EXPECT_EQ(readHistory(" 5 \r\n 17 \r\n 80 \r\n", 90), (std::vector<int>{5, 17, 80}));
     EXPECT_EQ(readHistory("", 90), std::vector<int>{});
-    EXPECT_EQ(readHistory(" 0 \r\n", 90), std::vector<int>{0});   // lights nothing, but counts
+    EXPECT_EQ(readHistory(" 0 \r\n", 90), std::vector<int>{0});  // lights nothing, but counts
     EXPECT_EQ(readHistory(" 9 \r\n 9 \r\n", 90), (std::vector<int>{9, 9}));
 }
 
 TEST(HistoryFile, WhatTheCallNeverWritesFails) {
     QByteArray ninetyOne;
     for (int i = 0; i < 91; ++i) ninetyOne += historyLine(i % 90 + 1);
-    struct Case { const char *what; QByteArray bytes; int error; };
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int error;
+    };
     const Case cases[] = {
         {"above 90", " 91 \r\n", 9},
         {"below 0", "-1 \r\n", 9},
@@ -91,8 +96,12 @@ TEST(CallNames, KnownNamesAndTheSharedOne) {
 }
 
 TEST(GameCounter, SixCharactersAndTheWrap) {
-    struct Case { std::int32_t n; const char *shown; };
-    for (auto c : {Case{0, "000000"}, Case{7, "000007"}, Case{42, "000042"}, Case{99999, "099999"}, Case{123456, "123456"}})
+    struct Case {
+        std::int32_t n;
+        const char *shown;
+    };
+    for (auto c :
+         {Case{0, "000000"}, Case{7, "000007"}, Case{42, "000042"}, Case{99999, "099999"}, Case{123456, "123456"}})
         EXPECT_EQ(formatGameCounter(c.n), c.shown);
     EXPECT_EQ(nextGameCounter(9), 10);
     EXPECT_EQ(nextGameCounter(99998), 99999);

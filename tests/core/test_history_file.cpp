@@ -29,9 +29,7 @@ void put(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode 
     f.write(bytes);
 }
 
-void mkfifo(const QString &path) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-}
+void mkfifo(const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); }
 
 // A program folder and a game played into its history file.
 struct Game {

@@ -36,9 +36,7 @@ QByteArray withLine(int line, const QByteArray &value) {
 
 }  // namespace
 
-TEST(SettingsFile, NewFileHasTheDefaultBytes) {
-    EXPECT_EQ(defaultSettingsBytes(SharedState{}), kDefaults);
-}
+TEST(SettingsFile, NewFileHasTheDefaultBytes) { EXPECT_EQ(defaultSettingsBytes(SharedState{}), kDefaults); }
 
 TEST(SettingsFile, DefaultsReadBackWithColoursAsTexts) {
     SharedState s = read(kDefaults);
@@ -61,7 +59,8 @@ TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
     s.gameCounter = 99999;
     s.settingsWritten = 1;
     s.boardFontColour = QStringLiteral("255");
-    s.dotMatrixText = {QStringLiteral("Eyes down, \"folks\""), QStringLiteral("\"Quoted"), QStringLiteral("Trailing  ")};
+    s.dotMatrixText = {QStringLiteral("Eyes down, \"folks\""), QStringLiteral("\"Quoted"),
+                       QStringLiteral("Trailing  ")};
     const QByteArray bytes = writeSettings(s);
     EXPECT_EQ(bytes,
               " 0 \r\n0 \r\n 1 \r\n 1.5 \r\n 10 \r\n-2147483648 \r\n 0 \r\n 0 \r\n255\r\n-2147483643 \r\n"
@@ -71,7 +70,7 @@ TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
     EXPECT_EQ(back.callSpeed90, 1.5f);
     EXPECT_EQ(speedControlValue(back.callSpeed90), 1500);
     EXPECT_EQ(back.gameCounter, 99999);
-    EXPECT_EQ(back.dotMatrixText, s.dotMatrixText);   // a comma or a quote survives
+    EXPECT_EQ(back.dotMatrixText, s.dotMatrixText);  // a comma or a quote survives
     EXPECT_EQ(writeSettings(back), bytes);
 }
 
@@ -86,7 +85,11 @@ TEST(SettingsFile, TextLinesKeepEveryByteThroughASave) {
 }
 
 TEST(SettingsFile, BadFilesFailWithTheirNumber) {
-    struct Case { const char *what; QByteArray bytes; int error; };
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int error;
+    };
     const Case cases[] = {
         {"cut short to 10 lines", kDefaults.left(kDefaults.indexOf("\r\n\r\n") + 2), 62},
         {"empty", "", 62},
@@ -124,9 +127,9 @@ TEST(SettingsFile, ANewFileKeepsTheTextsAndSessionCountAlreadyHeld) {
 
 TEST(SettingsFile, LenientWhereTheColourIsOnlyPainted) {
     SharedState s = read(withLine(10, "teal"));
-    EXPECT_EQ(colourFromText(s.flashBoardBackColour), std::nullopt);   // painted black
+    EXPECT_EQ(colourFromText(s.flashBoardBackColour), std::nullopt);  // painted black
     EXPECT_EQ(failureOf(withLine(2, "navy")), 0);
     EXPECT_EQ(failureOf(withLine(4, " 1.5 ")), 0);
     EXPECT_EQ(failureOf(withLine(4, " 10 ")), 0);
-    EXPECT_EQ(failureOf(QByteArray(kDefaults).replace("\r\n", "\n")), 0);   // a hand edit without CR
+    EXPECT_EQ(failureOf(QByteArray(kDefaults).replace("\r\n", "\n")), 0);  // a hand edit without CR
 }

@@ -1,9 +1,10 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <functional>
-#include <sys/stat.h>
 
 #include "caller90/history_file.h"
 #include "cards/stores.h"
@@ -99,7 +100,7 @@ TEST_F(StartupTest, FirstStartWritesTheDefaultFiles) {
     EXPECT_FALSE(app->form5()->isVisible());
     EXPECT_TRUE(st().cardStoreLoaded);
     EXPECT_TRUE(svc.dialogs.shown.empty());
-    EXPECT_FALSE(app->form13()->isVisible());   // the splash has gone
+    EXPECT_FALSE(app->form13()->isVisible());  // the splash has gone
 }
 
 TEST_F(StartupTest, NormalCloseSavesTheSettingsAsTexts) {
@@ -114,13 +115,14 @@ TEST_F(StartupTest, NormalCloseSavesTheSettingsAsTexts) {
 
 TEST_F(StartupTest, ExitItemSavesTheSameSettingsAndEnds) {
     ASSERT_TRUE(start());
-    f1()->List1->choose(6);   // "Exit"
+    f1()->List1->choose(6);  // "Exit"
     EXPECT_TRUE(app->ended());
     EXPECT_EQ(read("System/Setuplog.txt"), kSavedSettings);
 }
 
 TEST_F(StartupTest, SavedSettingsComeBack) {
-    write("System/Setuplog.txt", lineReplaced(lineReplaced(lineReplaced(kSavedSettings, 4, " 1.5 "), 21, " 99999 "), 22, " 1 "));
+    write("System/Setuplog.txt",
+          lineReplaced(lineReplaced(lineReplaced(kSavedSettings, 4, " 1.5 "), 21, " 99999 "), 22, " 1 "));
     ASSERT_TRUE(start());
     EXPECT_EQ(f1()->Text3->text(), "1.5");
     EXPECT_EQ(st().callInterval90, 1500);
@@ -157,28 +159,35 @@ TEST_F(StartupTest, FailuresShowTheMessageAndWriteNothing) {
     const QByteArray settings = kSavedSettings;
     const Case cases[] = {
         {"settings cut short", [&](StartupTest &t) { t.write("System/Setuplog.txt", settings.left(60)); }, 62},
-        {"speed of 1 s", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 4, " 1 ")); }, 380},
-        {"speed of 11 s", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 5, " 11 ")); }, 380},
-        {"text in a number line", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 3, "on")); }, 13},
+        {"speed of 1 s", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 4, " 1 ")); },
+         380},
+        {"speed of 11 s", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 5, " 11 ")); },
+         380},
+        {"text in a number line",
+         [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 3, "on")); }, 13},
         {"ticket store short", [&](StartupTest &t) { t.write("System/Cardarray.txt", "1,2,3\r\n"); }, 62},
-        {"ticket store with a word", [&](StartupTest &t) {
+        {"ticket store with a word",
+         [&](StartupTest &t) {
              QByteArray b = t.read("System/Cardarray.txt");
              b.replace(0, 1, "x");
              t.write("System/Cardarray.txt", b);
-         }, 13},
+         },
+         13},
         {"ticket store missing", [&](StartupTest &t) { QFile::remove(t.file("System/Cardarray.txt")); }, 53},
-        {"card store too long", [&](StartupTest &t) {
-             t.write("System/Card75array.txt", t.read("System/Card75array.txt") + "1,2\r\n");
-         }, 9},
+        {"card store too long",
+         [&](StartupTest &t) { t.write("System/Card75array.txt", t.read("System/Card75array.txt") + "1,2\r\n"); }, 9},
         {"history above 90", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\n 91 \r\n"); }, 9},
         {"history below 0", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", "-3 \r\n"); }, 9},
         {"history word", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\nseven\r\n"); }, 13},
-        {"history of 91 numbers", [&](StartupTest &t) {
+        {"history of 91 numbers",
+         [&](StartupTest &t) {
              QByteArray b;
              for (int i = 0; i < 91; ++i) b += " 1 \r\n";
              t.write("System/NumStoreFile.txt", b);
-         }, 9},
-        {"blue balls missing", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 15, " 2 ")); }, 53},
+         },
+         9},
+        {"blue balls missing",
+         [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 15, " 2 ")); }, 53},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,18 +211,20 @@ TEST_F(StartupTest, OnlyRegularFilesOfASaneSizeAreRead) {
         return [bytes](const QString &p) {
             QFile f(p);
             ASSERT_TRUE(f.open(QIODevice::Append));
-            ASSERT_TRUE(f.resize(bytes));   // blank (zero) bytes after what is there
+            ASSERT_TRUE(f.resize(bytes));  // blank (zero) bytes after what is there
         };
     };
     const Case cases[] = {
         {"Setuplog.txt", "a folder", folder, 75},
         {"Setuplog.txt", "a FIFO", fifo, 75},
         {"Setuplog.txt", "a device", device, 75},
-        {"Setuplog.txt", "blank lines past the limit", [](const QString &p) {
+        {"Setuplog.txt", "blank lines past the limit",
+         [](const QString &p) {
              QFile f(p);
              ASSERT_TRUE(f.open(QIODevice::Append));
              f.write(QByteArray(kSettingsFileMaxBytes, '\n'));
-         }, 7},
+         },
+         7},
         {"NumStoreFile.txt", "a device", device, 75},
         {"NumStoreFile.txt", "a FIFO", fifo, 75},
         {"NumStoreFile.txt", "a folder", folder, 75},
@@ -229,7 +240,7 @@ TEST_F(StartupTest, OnlyRegularFilesOfASaneSizeAreRead) {
         const QString path = file(QStringLiteral("System/") + QLatin1String(c.file));
         if (!QString(c.what).contains("past")) QFile::remove(path);
         c.putInPlace(path);
-        expectFailure(c.error);   // and start-up returns: nothing blocks on a FIFO
+        expectFailure(c.error);  // and start-up returns: nothing blocks on a FIFO
     }
 }
 
@@ -237,9 +248,8 @@ TEST_F(StartupTest, MissingSystemFolderFailsAndCreatesNothing) {
     QDir(file("System")).removeRecursively();
     EXPECT_FALSE(start());
     EXPECT_EQ(app->failureNumber(), 76);
-    EXPECT_EQ(svc.dialogs.texts(),
-              QStringList{"An unexpected error has been encountered.\r\n"
-                          "Please try running the software in compatibility mode.\r\nError 76"});
+    EXPECT_EQ(svc.dialogs.texts(), QStringList{"An unexpected error has been encountered.\r\n"
+                                               "Please try running the software in compatibility mode.\r\nError 76"});
     EXPECT_FALSE(QDir(file("System")).exists());
 }
 
@@ -248,7 +258,7 @@ TEST_F(StartupTest, StoresAreReadOncePerRun) {
     const int first = st().ticketStore90.square(1, 0) + st().ticketStore90.square(1, 1);
     QFile::remove(file("System/Cardarray.txt"));
     app->slot2().unload();
-    app->form2();   // loading the sheet again reads nothing
+    app->form2();  // loading the sheet again reads nothing
     EXPECT_EQ(st().ticketStore90.square(1, 0) + st().ticketStore90.square(1, 1), first);
     EXPECT_FALSE(app->form13()->isVisible());
 }
@@ -271,7 +281,7 @@ TEST_F(StartupTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Tallyhall is already running from this folder."});
     EXPECT_EQ(snapshot(), before);
 
-    f1()->Start->click();   // the first copy plays on
+    f1()->Start->click();  // the first copy plays on
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n");
 }
 
@@ -281,12 +291,12 @@ TEST_F(StartupTest, TheLockOfACopyThatDiedIsTakenOver) {
     ASSERT_TRUE(start());
     EXPECT_TRUE(svc.dialogs.shown.empty());
     app.reset();
-    EXPECT_FALSE(exists("System/Tallyhall.lock"));   // released at the end of the run
+    EXPECT_FALSE(exists("System/Tallyhall.lock"));  // released at the end of the run
 }
 
 TEST_F(StartupTest, OnlyItsOwnStaleTemporaryFilesAreRemoved) {
-    for (const char *name : {"Setuplog.txt.tmp", "NumStoreFile.txt.tmp", "Smanager.txt.tmp", "notes.tmp",
-                             "Cardarray.txt.tmp"})
+    for (const char *name :
+         {"Setuplog.txt.tmp", "NumStoreFile.txt.tmp", "Smanager.txt.tmp", "notes.tmp", "Cardarray.txt.tmp"})
         write(QStringLiteral("System/") + QLatin1String(name), "left behind");
     write("Setuplog.txt.tmp", "not in System");
     ASSERT_TRUE(start());
@@ -298,7 +308,7 @@ TEST_F(StartupTest, OnlyItsOwnStaleTemporaryFilesAreRemoved) {
 
 TEST_F(StartupTest, AFailedSaveNamesTheFileItFailedOn) {
     ASSERT_TRUE(start());
-    QDir(root()).mkpath("System/Setuplog.txt.tmp");   // the temporary file cannot be written
+    QDir(root()).mkpath("System/Setuplog.txt.tmp");  // the temporary file cannot be written
     closeProgram();
     ASSERT_EQ(svc.dialogs.shown.size(), 1u);
     const QString text = svc.dialogs.shown[0].text;

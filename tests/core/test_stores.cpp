@@ -17,7 +17,8 @@ QByteArray numbers(int count, bool mixed) {
     return out;
 }
 
-template <class Store> int failureOf(const QByteArray &bytes) {
+template <class Store>
+int failureOf(const QByteArray &bytes) {
     Store s;
     try {
         s.read(bytes);
@@ -74,7 +75,9 @@ TEST(CardStore, ShortFilesLeaveZerosAndLongOnesFail) {
 }
 
 TEST(CardStore, PositionsMapToScreenSquares) {
-    struct Case { int position, square; };
+    struct Case {
+        int position, square;
+    };
     for (auto c : {Case{0, 1}, Case{1, 6}, Case{5, 2}, Case{12, 13}, Case{24, 25}, Case{20, 5}})
         EXPECT_EQ(CardStore::squareOfPosition(c.position), c.square) << c.position;
 }

@@ -5,7 +5,9 @@
 using namespace tallyhall::text;
 
 TEST(TextFormat, NumbersAreFramedAsPrintedToAFile) {
-    struct Case { QByteArray got, want; };
+    struct Case {
+        QByteArray got, want;
+    };
     const Case cases[] = {
         {formatWhole(0), " 0 "},
         {formatWhole(7), " 7 "},
@@ -25,19 +27,18 @@ TEST(TextFormat, NumbersAreFramedAsPrintedToAFile) {
 }
 
 TEST(TextFormat, NumberLinesFollowTheInputRules) {
-    struct Case { const char *line; double value; NumberError error; };
+    struct Case {
+        const char *line;
+        double value;
+        NumberError error;
+    };
     const Case cases[] = {
-        {" 4 ", 4, NumberError::None},
-        {"4", 4, NumberError::None},
-        {"  1.5  ", 1.5, NumberError::None},
-        {"-2147483648 ", -2147483648.0, NumberError::None},
-        {" 7 ,ignored", 7, NumberError::None},   // a comma ends the item
-        {"", 0, NumberError::Missing},
-        {"   ", 0, NumberError::Missing},
-        {"abc", 0, NumberError::NotANumber},
-        {" 4 x", 0, NumberError::NotANumber},
-        {"1,5", 1, NumberError::None},
-        {"4.5.6", 0, NumberError::NotANumber},
+        {" 4 ", 4, NumberError::None},         {"4", 4, NumberError::None},
+        {"  1.5  ", 1.5, NumberError::None},   {"-2147483648 ", -2147483648.0, NumberError::None},
+        {" 7 ,ignored", 7, NumberError::None},  // a comma ends the item
+        {"", 0, NumberError::Missing},         {"   ", 0, NumberError::Missing},
+        {"abc", 0, NumberError::NotANumber},   {" 4 x", 0, NumberError::NotANumber},
+        {"1,5", 1, NumberError::None},         {"4.5.6", 0, NumberError::NotANumber},
     };
     for (const auto &c : cases) {
         auto item = readNumberLine(c.line);
@@ -63,7 +64,7 @@ TEST(TextFormat, Windows1252RoundTrips) {
     const QByteArray bytes = toCp1252(s);
     EXPECT_EQ(bytes, QByteArray("Caf\xE9 \xA3 \x80 \x93quoted\x94"));
     EXPECT_EQ(fromCp1252(bytes), s);
-    EXPECT_EQ(toCp1252(QStringLiteral("\u4e2d")), "?");   // nothing to map it to
+    EXPECT_EQ(toCp1252(QStringLiteral("\u4e2d")), "?");  // nothing to map it to
 }
 
 TEST(TextFormat, ScannerReadsNumbersInAnyMixOfSeparators) {

@@ -3,6 +3,7 @@
 // every installation, so their invariants and their exact bytes matter.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -16,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,16 +26,14 @@ const fs::path kAppDir = TALLYHALL_APP_DIR;
 const std::string kGenStores = TALLYHALL_GEN_STORES;
 const std::string kGenChime = TALLYHALL_GEN_CHIME;
 
-std::string readFile(const fs::path &path)
-{
+std::string readFile(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A store file as rows of numbers, one row per CR LF line; fails the test on
 // anything but digits, commas and CR LF line ends.
-std::vector<std::vector<int>> readRows(const fs::path &path)
-{
+std::vector<std::vector<int>> readRows(const fs::path &path) {
     const std::string text = readFile(path);
     std::vector<std::vector<int>> rows;
     std::vector<int> row;
@@ -48,8 +45,7 @@ std::vector<std::vector<int>> readRows(const fs::path &path)
             number += ch;
         } else if (ch == ',' || ch == '\r') {
             lineOk = lineOk && !number.empty();
-            if (!number.empty())
-                row.push_back(std::stoi(number));
+            if (!number.empty()) row.push_back(std::stoi(number));
             number.clear();
             if (ch == '\r') {
                 lineOk = lineOk && i + 1 < text.size() && text[i + 1] == '\n';
@@ -57,11 +53,11 @@ std::vector<std::vector<int>> readRows(const fs::path &path)
                 rows.push_back(row);
                 row.clear();
                 lineOk = true;
-                ++i; // the LF
+                ++i;  // the LF
             }
         } else {
-            ADD_FAILURE() << path << ": unexpected byte " << int(static_cast<unsigned char>(ch))
-                          << " on line " << rows.size() + 1;
+            ADD_FAILURE() << path << ": unexpected byte " << int(static_cast<unsigned char>(ch)) << " on line "
+                          << rows.size() + 1;
             return rows;
         }
     }
@@ -79,8 +75,7 @@ protected:
 
 int columnOf(int n) { return n == 90 ? 8 : n / 10; }
 
-TEST_F(TicketStore, HoldsFiveThousandTicketsOfTwentySevenValues)
-{
+TEST_F(TicketStore, HoldsFiveThousandTicketsOfTwentySevenValues) {
     ASSERT_EQ(tickets_.size(), 5000u);
     std::size_t values = 0;
     for (std::size_t t = 0; t < tickets_.size(); ++t) {
@@ -90,8 +85,7 @@ TEST_F(TicketStore, HoldsFiveThousandTicketsOfTwentySevenValues)
     EXPECT_EQ(values, 135000u);
 }
 
-TEST_F(TicketStore, EveryTicketFollowsTheTicketRules)
-{
+TEST_F(TicketStore, EveryTicketFollowsTheTicketRules) {
     for (std::size_t t = 0; t < tickets_.size(); ++t) {
         const Ticket &k = tickets_[t];
         ASSERT_EQ(k.size(), 27u);
@@ -99,8 +93,7 @@ TEST_F(TicketStore, EveryTicketFollowsTheTicketRules)
             int filled = 0;
             for (int col = 0; col < 9; ++col) {
                 const int v = k[row * 9 + col];
-                if (v == 0)
-                    continue;
+                if (v == 0) continue;
                 ++filled;
                 ASSERT_TRUE(v >= 1 && v <= 90) << "ticket " << t + 1 << " holds " << v;
                 EXPECT_EQ(columnOf(v), col) << "ticket " << t + 1 << ": " << v << " in column " << col + 1;
@@ -110,8 +103,7 @@ TEST_F(TicketStore, EveryTicketFollowsTheTicketRules)
         for (int col = 0; col < 9; ++col) {
             std::vector<int> column;
             for (int row = 0; row < 3; ++row)
-                if (k[row * 9 + col] != 0)
-                    column.push_back(k[row * 9 + col]);
+                if (k[row * 9 + col] != 0) column.push_back(k[row * 9 + col]);
             EXPECT_FALSE(column.empty()) << "ticket " << t + 1 << " column " << col + 1 << " is empty";
             EXPECT_TRUE(std::adjacent_find(column.begin(), column.end(), std::greater_equal<>()) == column.end())
                 << "ticket " << t + 1 << " column " << col + 1 << " does not ascend";
@@ -119,8 +111,7 @@ TEST_F(TicketStore, EveryTicketFollowsTheTicketRules)
     }
 }
 
-TEST_F(TicketStore, EachStripOfSixHoldsOneToNinetyOnce)
-{
+TEST_F(TicketStore, EachStripOfSixHoldsOneToNinetyOnce) {
     ASSERT_EQ(tickets_.size(), 5000u);
     // 833 full strips, then the first two tickets of one more, which must at
     // least not repeat a number between them.
@@ -129,8 +120,7 @@ TEST_F(TicketStore, EachStripOfSixHoldsOneToNinetyOnce)
         std::array<int, 91> seen{};
         for (std::size_t t = first; t < last; ++t)
             for (int v : tickets_[t])
-                if (v != 0)
-                    ++seen[v];
+                if (v != 0) ++seen[v];
         const bool full = last - first == 6;
         for (int n = 1; n <= 90; ++n) {
             if (full)
@@ -141,15 +131,13 @@ TEST_F(TicketStore, EachStripOfSixHoldsOneToNinetyOnce)
     }
 }
 
-TEST_F(TicketStore, TicketsAndStripsAreAllDifferent)
-{
+TEST_F(TicketStore, TicketsAndStripsAreAllDifferent) {
     const std::set<Ticket> distinct(tickets_.begin(), tickets_.end());
     EXPECT_EQ(distinct.size(), tickets_.size());
     // Distinct tickets could still come from one strip with its tickets
     // reordered; the first tickets of the strips must vary too.
     std::set<Ticket> stripHeads;
-    for (std::size_t t = 0; t < tickets_.size(); t += 6)
-        stripHeads.insert(tickets_[t]);
+    for (std::size_t t = 0; t < tickets_.size(); t += 6) stripHeads.insert(tickets_[t]);
     EXPECT_EQ(stripHeads.size(), (tickets_.size() + 5) / 6);
 }
 
@@ -159,19 +147,16 @@ protected:
     static inline std::vector<std::vector<int>> cards_;
 };
 
-TEST_F(CardStore, HoldsFiveThousandDistinctCardsOfTwentyFiveValues)
-{
+TEST_F(CardStore, HoldsFiveThousandDistinctCardsOfTwentyFiveValues) {
     ASSERT_EQ(cards_.size(), 5000u);
     std::size_t values = 0;
-    for (const auto &c : cards_)
-        values += c.size();
+    for (const auto &c : cards_) values += c.size();
     EXPECT_EQ(values, 125000u);
     const std::set<std::vector<int>> distinct(cards_.begin(), cards_.end());
     EXPECT_EQ(distinct.size(), cards_.size());
 }
 
-TEST_F(CardStore, EachColumnHoldsFiveDifferentNumbersOfItsLetter)
-{
+TEST_F(CardStore, EachColumnHoldsFiveDifferentNumbersOfItsLetter) {
     bool anyUnsorted = false;
     for (std::size_t c = 0; c < cards_.size(); ++c) {
         const auto &card = cards_[c];
@@ -187,28 +172,24 @@ TEST_F(CardStore, EachColumnHoldsFiveDifferentNumbersOfItsLetter)
                     << "card " << c + 1 << " position " << col * 5 + row << " holds " << v;
                 column.insert(v);
             }
-            EXPECT_EQ(column.size(), 5u) << "card " << c + 1 << " column " << "BINGO"[col] << " repeats";
+            EXPECT_EQ(column.size(), 5u) << "card " << c + 1 << " column "
+                                         << "BINGO"[col] << " repeats";
             anyUnsorted = anyUnsorted || !std::is_sorted(card.begin() + col * 5, card.begin() + col * 5 + 5);
         }
     }
     EXPECT_TRUE(anyUnsorted) << "card columns are expected in random order";
 }
 
-int run(const std::string &command)
-{
-    return std::system(command.c_str());
-}
+int run(const std::string &command) { return std::system(command.c_str()); }
 
-fs::path freshTempDir(const std::string &name)
-{
+fs::path freshTempDir(const std::string &name) {
     const fs::path dir = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
 }
 
-TEST(StoreGenerator, ReproducesTheCommittedFilesByteForByte)
-{
+TEST(StoreGenerator, ReproducesTheCommittedFilesByteForByte) {
     const fs::path dir = freshTempDir("tallyhall_gen_stores");
     ASSERT_EQ(run("\"" + kGenStores + "\" \"" + dir.string() + "\""), 0);
     for (const char *name : {"Cardarray.txt", "Card75array.txt"}) {
@@ -221,8 +202,7 @@ TEST(StoreGenerator, ReproducesTheCommittedFilesByteForByte)
     fs::remove_all(dir);
 }
 
-TEST(StoreGenerator, RefusesAMissingOrUnwritableFolder)
-{
+TEST(StoreGenerator, RefusesAMissingOrUnwritableFolder) {
     EXPECT_NE(run("\"" + kGenStores + "\" >/dev/null 2>&1"), 0);
     EXPECT_NE(run("\"" + kGenStores + "\" /nonexistent/tallyhall/folder >/dev/null 2>&1"), 0);
 }
@@ -235,18 +215,15 @@ struct WavInfo {
     double seconds = 0;
 };
 
-std::uint32_t le(const std::string &s, std::size_t at, int bytes)
-{
+std::uint32_t le(const std::string &s, std::size_t at, int bytes) {
     std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
     return v;
 }
 
 // Walks the RIFF chunks (espeak-ng and our chime both write plain PCM, but a
 // reader must not assume the data chunk comes right after fmt).
-WavInfo readWav(const fs::path &path)
-{
+WavInfo readWav(const fs::path &path) {
     WavInfo w;
     const std::string s = readFile(path);
     if (s.size() < 12 || s.compare(0, 4, "RIFF") != 0 || s.compare(8, 4, "WAVE") != 0) {
@@ -291,8 +268,7 @@ WavInfo readWav(const fs::path &path)
     return w;
 }
 
-TEST(Sounds, ChimeIsAShortMonoPcmWav)
-{
+TEST(Sounds, ChimeIsAShortMonoPcmWav) {
     const fs::path dir = freshTempDir("tallyhall_gen_chime");
     const fs::path file = dir / "start.wav";
     ASSERT_EQ(run("\"" + kGenChime + "\" \"" + file.string() + "\""), 0);
@@ -309,21 +285,17 @@ TEST(Sounds, ChimeIsAShortMonoPcmWav)
     fs::remove_all(dir);
 }
 
-TEST(Sounds, BuildMadeEveryVoiceFile)
-{
+TEST(Sounds, BuildMadeEveryVoiceFile) {
     const fs::path sound = kAppDir / "System/Sound";
     std::vector<std::string> names;
-    for (int n = 1; n <= 90; ++n)
-        names.push_back(std::to_string(n));
-    for (int n = 1; n <= 75; ++n)
-        names.push_back(std::string(1, "bingo"[(n - 1) / 15]) + std::to_string(n));
+    for (int n = 1; n <= 90; ++n) names.push_back(std::to_string(n));
+    for (int n = 1; n <= 75; ++n) names.push_back(std::string(1, "bingo"[(n - 1) / 15]) + std::to_string(n));
     for (const char *voice : {"Male", "Female"}) {
         for (const auto &name : names) {
             const fs::path file = sound / voice / (name + ".wav");
             const WavInfo w = readWav(file);
             EXPECT_TRUE(w.ok) << file << ": " << w.why;
-            if (!w.ok)
-                continue;
+            if (!w.ok) continue;
             EXPECT_EQ(w.channels, 1u) << file;
             // Long enough to hold speech, short enough to fit between calls
             // at the usual speeds.
@@ -333,4 +305,4 @@ TEST(Sounds, BuildMadeEveryVoiceFile)
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // A fresh program folder for the real binary: a copy of it beside a System
 // folder holding only the two shipped stores.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 inline void makeProgramFolder(const QTemporaryDir &dir, QString *exe) {
     QDir(dir.path()).mkpath("System");

@@ -1,11 +1,12 @@
 // The real program on a real X server (Xvfb) with a real window manager,
 // driven by xdotool as an operator would drive it.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <set>
 
 #include "e2e/program_folder.h"
@@ -43,9 +44,7 @@ QString damage(const QByteArray &file) {
     return {};
 }
 
-int callsIn(const QByteArray &file) {
-    return int(file.count('\n'));
-}
+int callsIn(const QByteArray &file) { return int(file.count('\n')); }
 
 // The numbers of a shipped store, in file order.
 std::vector<int> storeValues(const char *name) {
@@ -100,11 +99,14 @@ protected:
         program_.setProcessChannelMode(QProcess::MergedChannels);
         program_.start(exe_, {});
         ASSERT_TRUE(program_.waitForStarted(5000));
-        ASSERT_TRUE(waitFor([&] {
-            program_.waitForReadyRead(20);
-            return output().contains("caller window shown");
-        }, 15000));
-        ASSERT_TRUE(waitFor([&] { return x_.focused().width() >= 600; }, 5000)) << "the caller window never took the focus";
+        ASSERT_TRUE(waitFor(
+            [&] {
+                program_.waitForReadyRead(20);
+                return output().contains("caller window shown");
+            },
+            15000));
+        ASSERT_TRUE(waitFor([&] { return x_.focused().width() >= 600; }, 5000))
+            << "the caller window never took the focus";
         callerWidth_ = x_.focused().width();
     }
 
@@ -122,15 +124,17 @@ protected:
         x_.xdotool({"type", "--delay", "30", number});
         x_.key("Return");
         QByteArray verdict;
-        waitFor([&] {
-            program_.waitForReadyRead(20);
-            const QByteArray out = output();
-            const qsizetype at = out.lastIndexOf(what);
-            if (at < 0) return false;
-            verdict = out.mid(at, out.indexOf('\n', at) - at).trimmed();
-            return true;
-        }, 5000);
-        out_.replace(what, "(seen) ");   // the next claim waits for its own verdict
+        waitFor(
+            [&] {
+                program_.waitForReadyRead(20);
+                const QByteArray out = output();
+                const qsizetype at = out.lastIndexOf(what);
+                if (at < 0) return false;
+                verdict = out.mid(at, out.indexOf('\n', at) - at).trimmed();
+                return true;
+            },
+            5000);
+        out_.replace(what, "(seen) ");  // the next claim waits for its own verdict
         return verdict.toStdString();
     }
 
@@ -153,14 +157,16 @@ protected:
 
 TEST_F(OnX, AutomaticCallingThenAResetAnsweredYes) {
     launch();
-    x_.key("a");   // automatic calling
-    EXPECT_TRUE(waitFor([&] { return lines("NumStoreFile.txt") >= 2; }, 10000)) << "no automatic calls reached the disk";
+    x_.key("a");  // automatic calling
+    EXPECT_TRUE(waitFor([&] { return lines("NumStoreFile.txt") >= 2; }, 10000))
+        << "no automatic calls reached the disk";
 
-    x_.key("r");   // automatic calling stops, then "Reset 90 Ball! Are you sure?"
+    x_.key("r");  // automatic calling stops, then "Reset 90 Ball! Are you sure?"
     ASSERT_TRUE(waitFor([&] { return questionUp(); }, 5000)) << "no question box";
     EXPECT_GE(lines("NumStoreFile.txt"), 2);
-    x_.key("Return");   // Yes, the default answer
-    EXPECT_TRUE(waitFor([&] { return contents(sys("NumStoreFile.txt")).isEmpty(); }, 5000)) << "the game was not cleared";
+    x_.key("Return");  // Yes, the default answer
+    EXPECT_TRUE(waitFor([&] { return contents(sys("NumStoreFile.txt")).isEmpty(); }, 5000))
+        << "the game was not cleared";
     QThread::msleep(2000);
     EXPECT_TRUE(contents(sys("NumStoreFile.txt")).isEmpty()) << "calls went on after the reset";
     EXPECT_EQ(x_.focused().width(), callerWidth_) << "the caller window did not get the focus back";
@@ -176,7 +182,7 @@ TEST_F(OnX, AutomaticCallingThenAResetAnsweredYes) {
 // at, and the board must have the keys back after the answer.
 TEST_F(OnX, AQuestionDuringFullScreenPlayIsAskedOverTheBoard) {
     launch();
-    x_.key("f");   // full-screen automatic play
+    x_.key("f");  // full-screen automatic play
     ASSERT_TRUE(waitFor([&] { return x_.focused().width() == kScreenW; }, 5000)) << "the board did not take the focus";
     ASSERT_TRUE(waitFor([&] { return lines("NumStoreFile.txt") >= 1; }, 10000));
 
@@ -187,19 +193,21 @@ TEST_F(OnX, AQuestionDuringFullScreenPlayIsAskedOverTheBoard) {
     EXPECT_NEAR(box.center().x(), kScreenW / 2, 200) << "the box is not centred over the board";
     EXPECT_NEAR(box.center().y(), kScreenH / 2, 200) << "the box is not centred over the board";
 
-    x_.key("Return");   // Yes
-    ASSERT_TRUE(waitFor([&] { return contents(sys("NumStoreFile.txt")).isEmpty(); }, 5000)) << "the game was not cleared";
-    ASSERT_TRUE(waitFor([&] { return x_.focused().width() == kScreenW; }, 5000)) << "the board did not get the focus back";
+    x_.key("Return");  // Yes
+    ASSERT_TRUE(waitFor([&] { return contents(sys("NumStoreFile.txt")).isEmpty(); }, 5000))
+        << "the game was not cleared";
+    ASSERT_TRUE(waitFor([&] { return x_.focused().width() == kScreenW; }, 5000))
+        << "the board did not get the focus back";
 
-    x_.key("s");   // S on the board: automatic calling again
+    x_.key("s");  // S on the board: automatic calling again
     EXPECT_TRUE(waitFor([&] { return lines("NumStoreFile.txt") >= 1; }, 10000)) << "S on the board did nothing";
-    x_.key("p");   // and P pauses it
+    x_.key("p");  // and P pauses it
     QThread::msleep(500);
     const int paused = lines("NumStoreFile.txt");
     QThread::msleep(2500);
     EXPECT_EQ(lines("NumStoreFile.txt"), paused) << "P on the board did not pause";
 
-    x_.key("e");   // back to the caller window
+    x_.key("e");  // back to the caller window
     EXPECT_TRUE(waitFor([&] { return x_.focused().width() == callerWidth_; }, 5000));
 }
 
@@ -218,7 +226,7 @@ TEST_F(OnX, KilledAtRandomMomentsTheGameComesBackAsItIsOnDisk) {
         // The game it brings back is the game on disk.
         const QByteArray restored = "restored " + QByteArray::number(callsIn(onDisk)) + " 90-ball calls";
         EXPECT_TRUE(output().contains(restored)) << "expected \"" << restored.toStdString() << "\"; it said:\n"
-                                              << output().toStdString();
+                                                 << output().toStdString();
         if (trial == 21) break;
 
         x_.key("a");  // automatic calling: the first call after 2 s, then every 1.5 s
@@ -241,8 +249,8 @@ TEST_F(OnX, KilledAtRandomMomentsTheGameComesBackAsItIsOnDisk) {
 // answered in the real box, and the game on disk throughout.
 TEST_F(OnX, The75BallGameCallsAndResetsByItsKeys) {
     QByteArray settings = kFastSettings;
-    settings.replace(0, 3, " 1 ");                          // start as 75 ball
-    settings.replace(settings.indexOf("\r\n 4 \r\n"), 7, "\r\n 1.5 \r\n");   // its fastest speed
+    settings.replace(0, 3, " 1 ");                                          // start as 75 ball
+    settings.replace(settings.indexOf("\r\n 4 \r\n"), 7, "\r\n 1.5 \r\n");  // its fastest speed
     QFile f(sys("Setuplog.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(settings);
@@ -250,7 +258,8 @@ TEST_F(OnX, The75BallGameCallsAndResetsByItsKeys) {
     launch();
     const int callerWidth = callerWidth_;
     x_.key("a");
-    ASSERT_TRUE(waitFor([&] { return lines("Num75StoreFile.txt") >= 2; }, 10000)) << "no 75-ball calls reached the disk";
+    ASSERT_TRUE(waitFor([&] { return lines("Num75StoreFile.txt") >= 2; }, 10000))
+        << "no 75-ball calls reached the disk";
     for (const QByteArray &line : contents(sys("Num75StoreFile.txt")).split('\n')) {
         if (line.isEmpty()) continue;
         const int n = line.trimmed().toInt();
@@ -290,14 +299,14 @@ TEST_F(OnX, A90BallClaimIsCheckedByTheTicketNumber) {
         history.close();
 
         launch();
-        click(631, 412, kBody);   // win stage up, from "ANY LINE" to "ANY TWO LINES"
-        QThread::msleep(1200);    // the stage shows at its next tick
-        click(413, 394, kBody);   // check
+        click(631, 412, kBody);  // win stage up, from "ANY LINE" to "ANY TWO LINES"
+        QThread::msleep(1200);   // the stage shows at its next tick
+        click(413, 394, kBody);  // check
         ASSERT_TRUE(waitFor([&] { return x_.focused().width() != callerWidth_; }, 5000)) << "no check window";
         EXPECT_EQ(claim("42", "ticket "), complete ? "ticket 0042 against ANY TWO LINES : WINNER"
                                                    : "ticket 0042 against ANY TWO LINES : SORRY NO WIN");
         if (complete) {
-            QThread::msleep(2500);   // the win display
+            QThread::msleep(2500);  // the win display
             EXPECT_EQ(claim("6000", "ticket "), "ticket 4999 against ANY TWO LINES : SORRY NO WIN");
             x_.key("Escape");
             ASSERT_TRUE(waitFor([&] { return x_.focused().width() == callerWidth_; }, 5000))
@@ -318,25 +327,25 @@ TEST_F(OnX, A75BallClaimIsCheckedFromTheFlashBoard) {
     constexpr int kCard = 12;
     const std::vector<int> store = storeValues("Card75array.txt");
     ASSERT_GE(store.size(), size_t(kCard * 25));
-    std::vector<int> line;   // the middle row around the free centre: positions column by column
+    std::vector<int> line;  // the middle row around the free centre: positions column by column
     for (int q : {2, 7, 17, 22}) line.push_back(store[size_t((kCard - 1) * 25 + q)]);
     QFile history(sys("Num75StoreFile.txt"));
     ASSERT_TRUE(history.open(QIODevice::WriteOnly));
     history.write(historyOf(line));
     history.close();
     QByteArray settings = kFastSettings;
-    settings.replace(0, 3, " 1 ");   // start as 75 ball
+    settings.replace(0, 3, " 1 ");  // start as 75 ball
     QFile f(sys("Setuplog.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(settings);
     f.close();
 
     launch();
-    x_.key("f");   // the flash board, full screen, calling automatically
+    x_.key("f");  // the flash board, full screen, calling automatically
     ASSERT_TRUE(waitFor([&] { return x_.focused().width() == kScreenW; }, 5000)) << "the board did not take the focus";
     x_.key("space");
     ASSERT_TRUE(waitFor([&] { return x_.focused().width() < kScreenW; }, 5000)) << "no check window";
     EXPECT_EQ(claim("12", "card "), "card 12 WINNER");
-    QThread::msleep(3000);   // the win display
+    QThread::msleep(3000);  // the win display
     EXPECT_EQ(claim("13", "card "), "card 13 SORRY NO WIN");
 }

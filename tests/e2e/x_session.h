@@ -38,11 +38,13 @@ public:
                              "-nolisten", "tcp"});
         if (!server_.waitForStarted(5000)) return QStringLiteral("Xvfb did not start");
         QByteArray number;
-        if (!waitFor([&] {
-                server_.waitForReadyRead(50);
-                number += server_.readAllStandardOutput();
-                return number.contains('\n');
-            }, 30000))
+        if (!waitFor(
+                [&] {
+                    server_.waitForReadyRead(50);
+                    number += server_.readAllStandardOutput();
+                    return number.contains('\n');
+                },
+                30000))
             return QStringLiteral("Xvfb gave no display number");
         display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
         env_ = QProcessEnvironment::systemEnvironment();

@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -29,7 +30,8 @@ QImage render(const QPicture &picture, QSize size) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    p.scale(double(size.width()) / picture.boundingRect().width(), double(size.height()) / picture.boundingRect().height());
+    p.scale(double(size.width()) / picture.boundingRect().width(),
+            double(size.height()) / picture.boundingRect().height());
     p.drawPicture(0, 0, picture);
     return img;
 }
@@ -42,7 +44,7 @@ TEST(Capture, TakesTheRectangleOfTheWindowAtAnyScale) {
     const QPicture picture = capture.captureWindow(&sheet, QRect(1, 1, 100, 50));
     EXPECT_EQ(picture.boundingRect().size(), QSize(100, 50));
     const QImage one = render(picture, QSize(100, 50));
-    EXPECT_EQ(one.pixelColor(20, 20), QColor(255, 0, 0));    // window (21, 21)
+    EXPECT_EQ(one.pixelColor(20, 20), QColor(255, 0, 0));  // window (21, 21)
     EXPECT_EQ(one.pixelColor(70, 20), QColor(0, 0, 255));
     // Drawn four times as large it stays a picture of the same window, sharp.
     const QImage four = render(picture, QSize(400, 200));

@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/durable_file.h"
 
@@ -47,7 +48,7 @@ TEST(DurableFile, AppendedLinesAreInTheFileAtOnce) {
     AppendFile f;
     ASSERT_TRUE(f.open(path));
     ASSERT_TRUE(f.append(" 5 \r\n"));
-    EXPECT_EQ(contents(path), " 5 \r\n");   // read by another handle, before any close
+    EXPECT_EQ(contents(path), " 5 \r\n");  // read by another handle, before any close
     ASSERT_TRUE(f.append(" 17 \r\n"));
     EXPECT_EQ(contents(path), " 5 \r\n 17 \r\n");
     f.close();

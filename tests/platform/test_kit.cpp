@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -8,8 +9,17 @@
 using namespace tallyhall::platform;
 
 TEST(Kit, ColourValuesReadBackExactly) {
-    const Colour values[] = {0, 255, 16777215, rgbHex(0x404040), rgbHex(0x80FFFF), kSysWindowBackground,
-                             kSysScrollBar, kSysButtonFace, kSysWindowText, kSysActiveBorder, Colour(0x80000012u)};
+    const Colour values[] = {0,
+                             255,
+                             16777215,
+                             rgbHex(0x404040),
+                             rgbHex(0x80FFFF),
+                             kSysWindowBackground,
+                             kSysScrollBar,
+                             kSysButtonFace,
+                             kSysWindowText,
+                             kSysActiveBorder,
+                             Colour(0x80000012u)};
     Label label;
     TextBox text;
     CheckBox box;
@@ -55,7 +65,7 @@ TEST(Kit, SettingAValueRunsItsHandlerOnce) {
     box.setValue(0);
     EXPECT_EQ(boxClicks.count(), 2);
     box.show();
-    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));   // a person's tick
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));  // a person's tick
     EXPECT_EQ(boxClicks.count(), 3);
     EXPECT_EQ(box.value(), 1);
 
@@ -127,6 +137,7 @@ public:
     Label *caption;
     Button *button;
     std::vector<int> released;
+
 protected:
     void keyReleased(int code) override { released.push_back(code); }
 };
@@ -134,7 +145,10 @@ protected:
 
 TEST(Kit, UnloadedWindowStartsAgainFromItsDesignValues) {
     int built = 0;
-    FormSlot<Sample> slot([&] { ++built; return new Sample; });
+    FormSlot<Sample> slot([&] {
+        ++built;
+        return new Sample;
+    });
     slot->caption->setText("changed");
     EXPECT_TRUE(slot.loaded());
     slot.unload();
@@ -147,8 +161,8 @@ TEST(Kit, UnloadedWindowStartsAgainFromItsDesignValues) {
 TEST(Kit, KeyPreviewSeesKeysOnceWhateverHasTheFocus) {
     Sample form;
     form.show();
-    QTest::keyClick(form.button, Qt::Key_A);           // the focused button ignores it
-    QTest::keyClick(&form, Qt::Key_Return);            // the window itself
+    QTest::keyClick(form.button, Qt::Key_A);  // the focused button ignores it
+    QTest::keyClick(&form, Qt::Key_Return);   // the window itself
     QTest::keyClick(form.button, Qt::Key_F1);
     EXPECT_EQ(form.released, (std::vector<int>{65, 13, 112}));
 }

@@ -32,9 +32,7 @@ std::shared_ptr<const Clip> ramp(int rate, int channels) {
     return clip;
 }
 
-float rampValue(double frame, int channel) {
-    return float((channel == 0 ? 3000 : 1000) * frame / 32767.0);
-}
+float rampValue(double frame, int channel) { return float((channel == 0 ? 3000 : 1000) * frame / 32767.0); }
 
 struct ReadCase {
     const char *name;

@@ -1,11 +1,12 @@
 #include "support/scripted_services.h"
 
-#include "platform/print_picture.h"
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <gtest/gtest.h>
+
+#include "platform/print_picture.h"
 
 namespace tallyhall::testing {
 
@@ -69,9 +70,7 @@ bool ScriptedPrinter::begin(QString *error) {
     return true;
 }
 
-QRect ScriptedPrinter::pageRect() const {
-    return job_ ? job_->writer->pageLayout().paintRectPixels(600) : QRect();
-}
+QRect ScriptedPrinter::pageRect() const { return job_ ? job_->writer->pageLayout().paintRectPixels(600) : QRect(); }
 
 void ScriptedPrinter::drawPicture(const QPicture &picture, const QRectF &target) {
     if (job_) platform::drawPictureScaled(*job_->painter, picture, target);

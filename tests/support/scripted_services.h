@@ -19,9 +19,9 @@ struct Shown {
 
 class ScriptedDialogs final : public platform::Dialogs {
 public:
-    std::deque<platform::Answer> answers;   // for Yes/No questions, in order
+    std::deque<platform::Answer> answers;  // for Yes/No questions, in order
     std::vector<Shown> shown;
-    std::function<void(const QString &)> whileShown;   // runs while a box is up
+    std::function<void(const QString &)> whileShown;  // runs while a box is up
     platform::Answer message(QWidget *, const QString &text, platform::Buttons buttons) override;
     std::optional<QString> input(QWidget *, const QString &prompt, const QString &) override;
     std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }
@@ -43,12 +43,12 @@ public:
 
 class ScriptedWaiting final : public platform::Waiting {
 public:
-    long long nowMs = 0;            // the virtual clock
+    long long nowMs = 0;  // the virtual clock
     std::vector<int> sleeps;
     int eventRounds = 0;
     int drops = 0;
-    std::function<void()> duringPause;   // runs at each round of pending events
-    std::function<void()> duringSleep;   // runs at each sleep, the clock at its start
+    std::function<void()> duringPause;  // runs at each round of pending events
+    std::function<void()> duringSleep;  // runs at each sleep, the clock at its start
     void sleepMs(int ms) override;
     void handlePendingEvents() override;
     void dropQueuedClicks(QWidget *) override { ++drops; }
@@ -58,7 +58,7 @@ class ScriptedPrinter final : public platform::Printer {
 public:
     explicit ScriptedPrinter(QString folder = {}) : folder_(std::move(folder)) {}
     bool available = true;
-    QStringList jobs;   // a PDF file per job
+    QStringList jobs;  // a PDF file per job
     bool begin(QString *error) override;
     QRect pageRect() const override;
     int resolution() const override { return 600; }

@@ -28,9 +28,7 @@ SoundServer *SoundServer::shared(QString *why) {
     return g_server.get();
 }
 
-bool SoundServer::started() {
-    return g_started;
-}
+bool SoundServer::started() { return g_started; }
 
 bool SoundServer::start(QString *why) {
     const QString pulse = QStandardPaths::findExecutable("pulseaudio");
@@ -117,9 +115,7 @@ Recording::~Recording() {
     }
 }
 
-qint64 Recording::samplesSoFar() const {
-    return QFileInfo(file_).size() / 2;
-}
+qint64 Recording::samplesSoFar() const { return QFileInfo(file_).size() / 2; }
 
 std::vector<qint16> Recording::stop() {
     rec_.terminate();

@@ -1,8 +1,9 @@
 #pragma once
 // A fresh program folder in a temporary directory, scripted services, and an
 // Application started on that folder.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 #include <memory>
 
 #include "core/application.h"
@@ -40,7 +41,7 @@ public:
 
     // The program folder: System/ with the two stores.
     QString root() const { return dir_.path(); }
-    QString file(const QString &relative) const;   // "System/Setuplog.txt"
+    QString file(const QString &relative) const;  // "System/Setuplog.txt"
     void write(const QString &relative, const QByteArray &bytes) const;
     QByteArray read(const QString &relative) const;
     bool exists(const QString &relative) const;

@@ -1,15 +1,14 @@
 // tallyhall_gen_art: draws the picture files the program loads at run time
 // (the blue ball set, the "Multi Line" animation frames and the backdrop)
 // into a program folder. Usage: tallyhall_gen_art <appdir>
-#include "art/artwork.h"
-
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
-
 #include <cstdio>
+
+#include "art/artwork.h"
 
 namespace {
 
@@ -26,20 +25,16 @@ constexpr int kMultiSize = 150;
 constexpr int kBackdropWidth = 1920;
 constexpr int kBackdropHeight = 1080;
 
-bool save(const QImage &img, const QString &path, const char *format, int quality = -1)
-{
-    if (img.save(path, format, quality))
-        return true;
+bool save(const QImage &img, const QString &path, const char *format, int quality = -1) {
+    if (img.save(path, format, quality)) return true;
     std::fprintf(stderr, "tallyhall_gen_art: cannot write %s\n", qPrintable(QDir::toNativeSeparators(path)));
     return false;
 }
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
@@ -57,8 +52,8 @@ int main(int argc, char **argv)
 
     bool ok = true;
     for (int n = 1; n <= 90; ++n) {
-        const QImage ball = ballImage(n, BallColour::Blue, kBallSize, boardColour())
-                                .convertToFormat(QImage::Format_RGB888);
+        const QImage ball =
+            ballImage(n, BallColour::Blue, kBallSize, boardColour()).convertToFormat(QImage::Format_RGB888);
         ok &= save(ball, QDir(ballDir).filePath(QStringLiteral("%1.bmp").arg(n)), "BMP");
     }
 

@@ -29,15 +29,14 @@
 
 namespace {
 
-constexpr std::uint64_t kSeed = 0x5441'4C4C'5948'414CULL; // "TALLYHAL"
+constexpr std::uint64_t kSeed = 0x5441'4C4C'5948'414CULL;  // "TALLYHAL"
 constexpr int kTickets = 5000;
 constexpr int kCards = 5000;
 
 // xoshiro256** seeded through splitmix64.
 class Rng {
 public:
-    explicit Rng(std::uint64_t seed)
-    {
+    explicit Rng(std::uint64_t seed) {
         for (auto &word : s_) {
             seed += 0x9E3779B97F4A7C15ULL;
             std::uint64_t z = seed;
@@ -47,8 +46,7 @@ public:
         }
     }
 
-    std::uint64_t next()
-    {
+    std::uint64_t next() {
         const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
         const std::uint64_t t = s_[1] << 17;
         s_[2] ^= s_[0];
@@ -62,21 +60,17 @@ public:
 
     // Uniform in [0, n), n > 0, without modulo bias: values below
     // 2^64 mod n are rejected so every residue has the same number of sources.
-    std::uint64_t below(std::uint64_t n)
-    {
+    std::uint64_t below(std::uint64_t n) {
         const std::uint64_t threshold = (0 - n) % n;
         for (;;) {
             const std::uint64_t r = next();
-            if (r >= threshold)
-                return r % n;
+            if (r >= threshold) return r % n;
         }
     }
 
     template <typename T>
-    void shuffle(std::vector<T> &v)
-    {
-        for (std::size_t i = v.size(); i > 1; --i)
-            std::swap(v[i - 1], v[below(i)]);
+    void shuffle(std::vector<T> &v) {
+        for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[below(i)]);
     }
 
 private:
@@ -94,13 +88,11 @@ int columnHigh(int c) { return c == 8 ? 90 : c * 10 + 9; }
 // entry 1..3, each ticket 15 in all, each column its full 9, 10 or 11.
 // Start every entry at 1 and hand out the remaining numbers at random,
 // starting over on the rare dead end.
-std::array<std::array<int, 9>, 6> stripColumnCounts(Rng &rng)
-{
+std::array<std::array<int, 9>, 6> stripColumnCounts(Rng &rng) {
     for (;;) {
         std::array<std::array<int, 9>, 6> count{};
         std::array<int, 6> total{};
-        for (auto &t : count)
-            t.fill(1);
+        for (auto &t : count) t.fill(1);
         total.fill(9);
         bool stuck = false;
         // The widest columns first: they have the least room to move.
@@ -109,8 +101,7 @@ std::array<std::array<int, 9>, 6> stripColumnCounts(Rng &rng)
             while (left > 0) {
                 std::vector<int> open;
                 for (int t = 0; t < 6; ++t)
-                    if (count[t][c] < 3 && total[t] < 15)
-                        open.push_back(t);
+                    if (count[t][c] < 3 && total[t] < 15) open.push_back(t);
                 if (open.empty()) {
                     stuck = true;
                     break;
@@ -120,18 +111,15 @@ std::array<std::array<int, 9>, 6> stripColumnCounts(Rng &rng)
                 ++total[t];
                 --left;
             }
-            if (stuck)
-                break;
+            if (stuck) break;
         }
-        if (!stuck)
-            return count;
+        if (!stuck) return count;
     }
 }
 
 // Chooses which rows of a ticket hold a number in each column, given the
 // column counts (sum 15), so that every row ends with exactly five.
-std::array<std::array<bool, 9>, 3> ticketLayout(const std::array<int, 9> &count, Rng &rng)
-{
+std::array<std::array<bool, 9>, 3> ticketLayout(const std::array<int, 9> &count, Rng &rng) {
     static const std::array<std::array<int, 3>, 3> oneRow{{{0, -1, -1}, {1, -1, -1}, {2, -1, -1}}};
     static const std::array<std::array<int, 3>, 3> twoRows{{{0, 1, -1}, {0, 2, -1}, {1, 2, -1}}};
     for (;;) {
@@ -149,18 +137,15 @@ std::array<std::array<bool, 9>, 3> ticketLayout(const std::array<int, 9> &count,
                     ++inRow[r];
                 }
         }
-        if (inRow[0] == 5 && inRow[1] == 5 && inRow[2] == 5)
-            return used;
+        if (inRow[0] == 5 && inRow[1] == 5 && inRow[2] == 5) return used;
     }
 }
 
-std::array<Ticket, 6> makeStrip(Rng &rng)
-{
+std::array<Ticket, 6> makeStrip(Rng &rng) {
     const auto count = stripColumnCounts(rng);
     std::array<std::vector<int>, 9> columnNumbers;
     for (int c = 0; c < 9; ++c) {
-        for (int n = columnLow(c); n <= columnHigh(c); ++n)
-            columnNumbers[c].push_back(n);
+        for (int n = columnLow(c); n <= columnHigh(c); ++n) columnNumbers[c].push_back(n);
         rng.shuffle(columnNumbers[c]);
     }
     std::array<Ticket, 6> strip{};
@@ -175,15 +160,13 @@ std::array<Ticket, 6> makeStrip(Rng &rng)
             taken[c] += static_cast<std::size_t>(count[t][c]);
             std::sort(share.begin(), share.end());
             std::size_t k = 0;
-            for (int row = 0; row < 3; ++row)
-                strip[t][row * 9 + c] = used[row][c] ? share[k++] : 0;
+            for (int row = 0; row < 3; ++row) strip[t][row * 9 + c] = used[row][c] ? share[k++] : 0;
         }
     }
     return strip;
 }
 
-std::vector<Ticket> makeTickets(Rng &rng)
-{
+std::vector<Ticket> makeTickets(Rng &rng) {
     std::vector<Ticket> tickets;
     std::set<Ticket> seen;
     while (static_cast<int>(tickets.size()) < kTickets) {
@@ -191,13 +174,10 @@ std::vector<Ticket> makeTickets(Rng &rng)
         // A repeated ticket would make two printed numbers check alike; the
         // odds are negligible, but drop the whole strip if it ever happens.
         bool fresh = true;
-        for (const auto &t : strip)
-            fresh = fresh && !seen.count(t);
-        if (!fresh)
-            continue;
+        for (const auto &t : strip) fresh = fresh && !seen.count(t);
+        if (!fresh) continue;
         for (const auto &t : strip) {
-            if (static_cast<int>(tickets.size()) == kTickets)
-                break;
+            if (static_cast<int>(tickets.size()) == kTickets) break;
             seen.insert(t);
             tickets.push_back(t);
         }
@@ -205,34 +185,28 @@ std::vector<Ticket> makeTickets(Rng &rng)
     return tickets;
 }
 
-std::vector<Card> makeCards(Rng &rng)
-{
+std::vector<Card> makeCards(Rng &rng) {
     std::vector<Card> cards;
     std::set<Card> seen;
     while (static_cast<int>(cards.size()) < kCards) {
         Card card{};
         for (int col = 0; col < 5; ++col) {
             std::vector<int> numbers;
-            for (int n = col * 15 + 1; n <= col * 15 + 15; ++n)
-                numbers.push_back(n);
+            for (int n = col * 15 + 1; n <= col * 15 + 15; ++n) numbers.push_back(n);
             rng.shuffle(numbers);
-            for (int row = 0; row < 5; ++row)
-                card[col * 5 + row] = numbers[row];
+            for (int row = 0; row < 5; ++row) card[col * 5 + row] = numbers[row];
         }
-        if (seen.insert(card).second)
-            cards.push_back(card);
+        if (seen.insert(card).second) cards.push_back(card);
     }
     return cards;
 }
 
 template <typename Rows>
-bool writeStore(const std::string &path, const Rows &rows)
-{
+bool writeStore(const std::string &path, const Rows &rows) {
     std::string text;
     for (const auto &row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i)
-                text += ',';
+            if (i) text += ',';
             text += std::to_string(row[i]);
         }
         text += "\r\n";
@@ -247,10 +221,9 @@ bool writeStore(const std::string &path, const Rows &rows)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: gen_stores <output-folder>\n");
         return 2;
@@ -262,7 +235,6 @@ int main(int argc, char **argv)
     Rng cardRng(kSeed ^ 0x75);
     const auto tickets = makeTickets(ticketRng);
     const auto cards = makeCards(cardRng);
-    if (!writeStore(folder + "/Cardarray.txt", tickets) || !writeStore(folder + "/Card75array.txt", cards))
-        return 1;
+    if (!writeStore(folder + "/Cardarray.txt", tickets) || !writeStore(folder + "/Card75array.txt", cards)) return 1;
     return 0;
 }
