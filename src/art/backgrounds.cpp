@@ -123,6 +123,28 @@ void paintFlashBackground(QPainter &p, const QRectF &rect) {
     p.restore();
 }
 
+void FlashBackground::paint(QPainter &p, const QSize &size, const QRect &area, qreal devicePixelRatio) {
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    if (qint64(pixels.width()) * pixels.height() > kMaxCachedPixels) {
+        release();
+        p.save();
+        p.setClipRect(area);
+        paintFlashBackground(p, QRectF(QPointF(0, 0), QSizeF(size)));
+        p.restore();
+        return;
+    }
+    if (image_.size() != pixels || image_.devicePixelRatio() != devicePixelRatio) {
+        image_ = QImage(pixels, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(devicePixelRatio);
+        QPainter ip(&image_);
+        paintFlashBackground(ip, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    const QRect source = QRectF(QRectF(area).topLeft() * devicePixelRatio, QSizeF(area.size()) * devicePixelRatio)
+                             .toAlignedRect()
+                             .intersected(image_.rect());
+    p.drawImage(QRectF(area), image_, QRectF(source));
+}
+
 void paintCallerBackground(QPainter &p, const QRectF &rect) {
     if (rect.isEmpty()) return;
     p.save();

@@ -1,5 +1,6 @@
 #pragma once
 // The backgrounds behind the windows' controls.
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 
@@ -10,6 +11,23 @@ namespace tallyhall::art {
 // boards use it: the 90-ball board's six rows and the 75-ball board's five
 // taller rows with their letter column all sit in its darkest band.
 void paintFlashBackground(QPainter &p, const QRectF &rect);
+
+// The flash board background kept as a picture while a board shows, so a
+// full repaint is a copy: its glow and rings cost several milliseconds to
+// draw, most of it handing fills to Qt's thread pool and back. Kept only up
+// to kMaxCachedPixels (9 MB); a larger screen is drawn each time.
+class FlashBackground {
+public:
+    static constexpr qint64 kMaxCachedPixels = 1920 * 1200;
+    // Paints `area` (logical pixels) of the background of a board of `size`.
+    void paint(QPainter &p, const QSize &size, const QRect &area, qreal devicePixelRatio);
+    // Frees the picture (the board was hidden).
+    void release() { image_ = QImage(); }
+    bool cached() const { return !image_.isNull(); }
+
+private:
+    QImage image_;
+};
 
 // The caller window background (behind the board and the buttons).
 void paintCallerBackground(QPainter &p, const QRectF &rect);

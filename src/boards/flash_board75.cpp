@@ -188,8 +188,12 @@ void Form6::setCellFont(const QString &family) {
 // is kept beside the window's own.
 void Form6::paintEvent(QPaintEvent *e) {
     QPainter p(this);
-    p.setClipRect(e->rect());
-    art::paintFlashBackground(p, QRectF(rect()));
+    background_.paint(p, size(), e->rect(), devicePixelRatioF());
+}
+
+void Form6::hideEvent(QHideEvent *e) {
+    background_.release();
+    Form::hideEvent(e);
 }
 
 }  // namespace tallyhall

@@ -1,5 +1,6 @@
 #pragma once
 // Form6: the players' full-screen 75-ball flash board.
+#include "art/backgrounds.h"
 #include "boards/board75.h"
 #include "boards/flash_geometry.h"
 #include "platform/controls.h"
@@ -57,8 +58,10 @@ public:
 protected:
     void keyReleased(int code) override;
     void paintEvent(QPaintEvent *) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
+    art::FlashBackground background_;
     void placeOnScreen();
     void buildCells();
     void buildCallPanel();

@@ -283,8 +283,12 @@ void Form3::closeBoard() {
 // is kept beside the window's own.
 void Form3::paintEvent(QPaintEvent *e) {
     QPainter p(this);
-    p.setClipRect(e->rect());
-    art::paintFlashBackground(p, QRectF(rect()));
+    background_.paint(p, size(), e->rect(), devicePixelRatioF());
+}
+
+void Form3::hideEvent(QHideEvent *e) {
+    background_.release();
+    Form::hideEvent(e);
 }
 
 // ---- Keys

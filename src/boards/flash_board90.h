@@ -1,5 +1,6 @@
 #pragma once
 // Form3: the players' full-screen 90-ball flash board.
+#include "art/backgrounds.h"
 #include "boards/board90.h"
 #include "boards/flash_geometry.h"
 #include "platform/controls.h"
@@ -47,8 +48,10 @@ public:
 protected:
     void keyReleased(int code) override;
     void paintEvent(QPaintEvent *) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
+    art::FlashBackground background_;
     void buildCells();
     void buildNumberPanel();
     void buildStageCard();
@@ -68,7 +71,6 @@ private:
     platform::WindowLink<BoardOwner90> caller_;
     FlashLayout90 layout_;
     QRect screen_;
-    QPixmap background_;
 };
 
 }  // namespace tallyhall
