@@ -16,6 +16,7 @@
 #include "core/text_format.h"
 #include "options/backdrop.h"
 #include "options/settings_window.h"
+#include "platform/builders.h"
 #include "platform/services.h"
 
 Q_LOGGING_CATEGORY(lcCaller75, "tallyhall.caller75", QtWarningMsg)
@@ -260,14 +261,6 @@ void Form5::speedChanged(int v) {
     if (Timer1->interval() != 1) Timer1->setInterval(callDelayMs75);
 }
 
-void Form5::toggleSpeedControl() {
-    List1->hide();
-    const bool show = VScroll1->isHidden();
-    VScroll1->setVisible(show);
-    Text3->setVisible(show);
-    if (show) Text3->setText(text::plainSingle(float(VScroll1->value()) / 1000.0f));
-}
-
 void Form5::showAuto(bool running) {
     Command6->setVisible(!running);
     Command7->setVisible(running);
@@ -479,7 +472,7 @@ void Form5::connectMenus() {
         List1->hide();
         shell_.switchTo90();
     });
-    connect(ctimer, &QAction::triggered, this, [this] { toggleSpeedControl(); });
+    connect(ctimer, &QAction::triggered, this, [this] { platform::toggleSpeedControl(List1, VScroll1, Text3); });
     connect(boardact, &QAction::triggered, this, [this] {
         boardActive75 = !boardActive75;
         Picture6->setVisible(boardActive75);

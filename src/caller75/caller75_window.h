@@ -161,7 +161,6 @@ private:
     void timer1Tick();
     void listClicked(int index, const QString &text);
     void speedChanged(int v);
-    void toggleSpeedControl();
     void fullScreenPlay();
     void openFullScreen();
     void startCheck();

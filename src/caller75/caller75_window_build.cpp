@@ -196,30 +196,12 @@ void Form5::buildPatternGrid() {
 }
 
 void Form5::buildTools() {
-    List1 = new ListBox(body_, QStringLiteral("List1"));
-    List1->setGeometry(8, 8, 170, 152);
-    List1->addItems({QStringLiteral("Full Screen"), QStringLiteral("Settings"), QStringLiteral("Start as 90 ball"),
-                     QStringLiteral("Show History"), QStringLiteral("Voice on"), QStringLiteral("Sound on"),
-                     QStringLiteral("Exit")});
-    List1->setFont(fontPoints(QStringLiteral("Arial"), 11));
-    List1->setAccessibleName(QStringLiteral("Options"));
-    List1->hide();
-
-    VScroll1 = new ScrollBar(Qt::Vertical, body_, QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(702, 8, 17, 80);
-    VScroll1->setRange(1500, 10000);
-    VScroll1->setSingleStep(500);
-    VScroll1->setPageStep(500);
-    VScroll1->setValue(4000);
-    VScroll1->setAccessibleName(QStringLiteral("Call speed"));
-    VScroll1->hide();
-    Text3 = new TextBox(body_, QStringLiteral("Text3"));
-    Text3->setGeometry(654, 10, 44, 20);
-    Text3->setFont(fontPoints(QStringLiteral("Arial"), 12));
-    Text3->setAlignment(Qt::AlignCenter);
-    Text3->setReadOnly(true);
-    Text3->setAccessibleName(QStringLiteral("Call speed in seconds"));
-    Text3->hide();
+    List1 = makeOptionList(body_, {QStringLiteral("Full Screen"), QStringLiteral("Settings"),
+                                   QStringLiteral("Start as 90 ball"), QStringLiteral("Show History"),
+                                   QStringLiteral("Voice on"), QStringLiteral("Sound on"), QStringLiteral("Exit")});
+    const SpeedControl speed = makeSpeedControl(body_, 702, 654, 4000);
+    VScroll1 = speed.scroll;
+    Text3 = speed.seconds;
 
     Picture7 = new Picture(body_, QStringLiteral("Picture7"));
     Picture7->setGeometry(kBodyWidth + 10, 0, 43, 43);

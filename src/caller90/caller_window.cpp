@@ -211,14 +211,6 @@ void Form1::speedChanged(int v) {
     s_.callInterval90 = std::int16_t(std::lround(double(seconds) * 1000.0));
 }
 
-void Form1::toggleSpeedControl() {
-    List1->hide();
-    const bool show = VScroll1->isHidden();
-    VScroll1->setVisible(show);
-    Text3->setVisible(show);
-    if (show) Text3->setText(text::plainSingle(float(VScroll1->value()) / 1000.0f));
-}
-
 void Form1::showAuto(bool running) {
     Command4->setVisible(!running);
     Command5->setVisible(running);

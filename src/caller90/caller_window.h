@@ -145,7 +145,6 @@ private:
     void hideTools();             // List1, VScroll1, Text3
     void listClicked(int index, const QString &text);
     void speedChanged(int v);
-    void toggleSpeedControl();
     void timer1Tick();
     void fullScreenPlay();
     void startCheck();

@@ -161,31 +161,12 @@ void Form1::buildWinStage() {
 }
 
 void Form1::buildTools() {
-    List1 = new ListBox(body_, QStringLiteral("List1"));
-    List1->setGeometry(8, 8, 170, 152);
-    List1->addItems({QStringLiteral("Full Screen"), QStringLiteral("Settings"), QStringLiteral("Show History"),
-                     QStringLiteral("Start as 75 ball"), QStringLiteral("Voice on"), QStringLiteral("Sound on"),
-                     QStringLiteral("Exit")});
-    List1->setFont(fontPoints(QStringLiteral("Arial"), 11));
-    List1->setAccessibleName(QStringLiteral("Options"));
-    List1->hide();
-
-    VScroll1 = new ScrollBar(Qt::Vertical, body_, QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(664, 8, 17, 80);
-    VScroll1->setRange(1500, 10000);
-    VScroll1->setSingleStep(500);
-    VScroll1->setPageStep(500);
-    VScroll1->setValue(1500);
-    VScroll1->setAccessibleName(QStringLiteral("Call speed"));
-    VScroll1->hide();
-
-    Text3 = new TextBox(body_, QStringLiteral("Text3"));
-    Text3->setGeometry(616, 10, 44, 20);
-    Text3->setFont(fontPoints(QStringLiteral("Arial"), 12));
-    Text3->setAlignment(Qt::AlignCenter);
-    Text3->setReadOnly(true);
-    Text3->setAccessibleName(QStringLiteral("Call speed in seconds"));
-    Text3->hide();
+    List1 = makeOptionList(body_, {QStringLiteral("Full Screen"), QStringLiteral("Settings"),
+                                   QStringLiteral("Show History"), QStringLiteral("Start as 75 ball"),
+                                   QStringLiteral("Voice on"), QStringLiteral("Sound on"), QStringLiteral("Exit")});
+    const SpeedControl speed = makeSpeedControl(body_, 664, 616, 1500);
+    VScroll1 = speed.scroll;
+    Text3 = speed.seconds;
 
     Timer1 = new Timer(this, QStringLiteral("Timer1"), 2000);
     Timer2 = new Timer(this, QStringLiteral("Timer2"), 1000);
@@ -239,7 +220,7 @@ void Form1::connectMenus() {
     for (QAction *a : {Smanager, dotMatrix}) connect(a, &QAction::triggered, this, [this] { List1->hide(); });
     for (QAction *a : {Card, ncounter}) connect(a, &QAction::triggered, this, [this] { hideTools(); });
     connect(sevenTfive, &QAction::triggered, this, [this] { switchTo75(); });
-    connect(ctimer, &QAction::triggered, this, [this] { toggleSpeedControl(); });
+    connect(ctimer, &QAction::triggered, this, [this] { platform::toggleSpeedControl(List1, VScroll1, Text3); });
     connect(help, &QAction::triggered, this, [this] {
         List1->hide();
         shell_.showHelp();

@@ -2,6 +2,8 @@
 
 #include <QMenuBar>
 
+#include "core/text_format.h"
+
 namespace tallyhall::platform {
 
 Label *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
@@ -52,6 +54,44 @@ QAction *addMenu(QMenuBar *bar, const QString &name, const QString &caption) {
     QAction *a = bar->addAction(caption);
     a->setObjectName(name);
     return a;
+}
+
+ListBox *makeOptionList(QWidget *parent, const QStringList &items) {
+    auto *list = new ListBox(parent, QStringLiteral("List1"));
+    list->setGeometry(8, 8, 170, 152);
+    list->addItems(items);
+    list->setFont(fontPoints(QStringLiteral("Arial"), 11));
+    list->setAccessibleName(QStringLiteral("Options"));
+    list->hide();
+    return list;
+}
+
+SpeedControl makeSpeedControl(QWidget *parent, int scrollLeft, int boxLeft, int value) {
+    auto *scroll = new ScrollBar(Qt::Vertical, parent, QStringLiteral("VScroll1"));
+    scroll->setGeometry(scrollLeft, 8, 17, 80);
+    scroll->setRange(1500, 10000);
+    scroll->setSingleStep(500);
+    scroll->setPageStep(500);
+    scroll->setValue(value);
+    scroll->setAccessibleName(QStringLiteral("Call speed"));
+    scroll->hide();
+
+    auto *seconds = new TextBox(parent, QStringLiteral("Text3"));
+    seconds->setGeometry(boxLeft, 10, 44, 20);
+    seconds->setFont(fontPoints(QStringLiteral("Arial"), 12));
+    seconds->setAlignment(Qt::AlignCenter);
+    seconds->setReadOnly(true);
+    seconds->setAccessibleName(QStringLiteral("Call speed in seconds"));
+    seconds->hide();
+    return {scroll, seconds};
+}
+
+void toggleSpeedControl(ListBox *options, ScrollBar *scroll, TextBox *seconds) {
+    options->hide();
+    const bool show = scroll->isHidden();
+    scroll->setVisible(show);
+    seconds->setVisible(show);
+    if (show) seconds->setText(text::plainSingle(float(scroll->value()) / 1000.0f));
 }
 
 }  // namespace tallyhall::platform

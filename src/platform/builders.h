@@ -33,6 +33,20 @@ Frame *makeFrame(QWidget *parent, const QString &name, const QString &caption, c
 Button *makeButton(QWidget *parent, const QString &name, const QString &caption, const QIcon &icon, const QString &tip,
                    const QRect &geometry);
 
+// A caller window's option list "List1", hidden until its menu opens it.
+ListBox *makeOptionList(QWidget *parent, const QStringList &items);
+
+// A caller window's call speed: the scroll bar "VScroll1" (1.5 to 10 s, in
+// milliseconds) and the seconds box "Text3" beside it, both hidden.
+struct SpeedControl {
+    ScrollBar *scroll;
+    TextBox *seconds;
+};
+SpeedControl makeSpeedControl(QWidget *parent, int scrollLeft, int boxLeft, int value);
+// The Timer menu: the speed control shown (with its seconds) or hidden; the
+// option list hides either way.
+void toggleSpeedControl(ListBox *options, ScrollBar *scroll, TextBox *seconds);
+
 // A menu-bar entry that acts when clicked, named as the menu is.
 QAction *addMenu(QMenuBar *bar, const QString &name, const QString &caption);
 
