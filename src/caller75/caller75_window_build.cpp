@@ -66,13 +66,7 @@ void Form5::buildMenus() {
     dotMatrix = addMenu(menuBar, QStringLiteral("dotMatrix"), QStringLiteral("Dot Matrix"));
     boardact = addMenu(menuBar, QStringLiteral("boardact"), QStringLiteral("Board Active"));
     help = addMenu(menuBar, QStringLiteral("help"), QStringLiteral("Help"));
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, kBodyWidth, menuHeight);
-
-    body_ = new QWidget(this);
-    body_->setObjectName(QStringLiteral("body"));
-    body_->setGeometry(0, menuHeight, kBodyWidth, kBodyHeight);
-    setFixedSize(kBodyWidth, kBodyHeight + menuHeight);
+    body_ = placeBelowMenuBar(this, menuBar, QSize(kBodyWidth, kBodyHeight));
 }
 
 void Form5::buildBoard() {

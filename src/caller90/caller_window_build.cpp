@@ -65,13 +65,7 @@ void Form1::buildMenus() {
     ctimer = addMenu(menuBar, QStringLiteral("ctimer"), QStringLiteral("Timer"));
     dotMatrix = addMenu(menuBar, QStringLiteral("dotMatrix"), QStringLiteral("Dot Matrix"));
     help = addMenu(menuBar, QStringLiteral("help"), QStringLiteral("Help"));
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, kBodyWidth, menuHeight);
-
-    body_ = new QWidget(this);
-    body_->setObjectName(QStringLiteral("body"));
-    body_->setGeometry(0, menuHeight, kBodyWidth, kBodyHeight);
-    setFixedSize(kBodyWidth, kBodyHeight + menuHeight);
+    body_ = placeBelowMenuBar(this, menuBar, QSize(kBodyWidth, kBodyHeight));
 }
 
 void Form1::buildBoard() {

@@ -56,6 +56,16 @@ QAction *addMenu(QMenuBar *bar, const QString &name, const QString &caption) {
     return a;
 }
 
+QWidget *placeBelowMenuBar(QWidget *window, QMenuBar *bar, QSize body) {
+    const int menuHeight = bar->sizeHint().height();
+    bar->setGeometry(0, 0, body.width(), menuHeight);
+    auto *w = new QWidget(window);
+    w->setObjectName(QStringLiteral("body"));
+    w->setGeometry(0, menuHeight, body.width(), body.height());
+    window->setFixedSize(body.width(), body.height() + menuHeight);
+    return w;
+}
+
 ListBox *makeOptionList(QWidget *parent, const QStringList &items) {
     auto *list = new ListBox(parent, QStringLiteral("List1"));
     list->setGeometry(8, 8, 170, 152);

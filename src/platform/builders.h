@@ -33,6 +33,10 @@ Frame *makeFrame(QWidget *parent, const QString &name, const QString &caption, c
 Button *makeButton(QWidget *parent, const QString &name, const QString &caption, const QIcon &icon, const QString &tip,
                    const QRect &geometry);
 
+// A window of fixed size: its menu bar across the top and the returned body,
+// `body` in size, below it.
+QWidget *placeBelowMenuBar(QWidget *window, QMenuBar *bar, QSize body);
+
 // A caller window's option list "List1", hidden until its menu opens it.
 ListBox *makeOptionList(QWidget *parent, const QStringList &items);
 
