@@ -215,4 +215,62 @@ void Form5::paintEvent(QPaintEvent *) {
     }
 }
 
+// ---- Handlers
+
+void Form5::connectHandlers() {
+    connect(Picture1, &Picture::clicked, this, [this] { boardClicked(); });
+    for (int n = 1; n <= Caller75::kNumbers; ++n)
+        connect(Picture2[n], &Picture::clicked, this, [this, n] { takeBack(n); });
+    connect(Start2, &QPushButton::clicked, this, [this] { callNumber(); });
+    connect(Reset, &QPushButton::clicked, this, [this] { reset(); });
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        Timer1->setEnabled(true);
+        showAuto(true);
+        Command8->setFocus();
+    });
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        Timer1->setEnabled(false);
+        showAuto(false);
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] { fullScreenPlay(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { startCheck(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { hideTools(); });  // the card pages come with printing
+    connect(Check1, &CheckBox::clickEvent, this, [this] {
+        s_.printShowPattern = Check1->value() == 1;
+        if (s_.printShowPattern) Command8->setFocus();
+    });
+    connect(Check2, &CheckBox::clickEvent, this, [this] {
+        s_.printInkSaver = Check2->value() == 1;
+        if (s_.printInkSaver) Command8->setFocus();
+    });
+    connect(List1, &ListBox::clickEvent, this, &Form5::listClicked);
+    connect(List1, &ListBox::focusLost, this, [this] { List1->hide(); });
+    connect(VScroll1, &ScrollBar::change, this, &Form5::speedChanged);
+    connect(Timer1, &Timer::tick, this, &Form5::timer1Tick);
+    connect(Timer2, &Timer::tick, this, &Form5::timer2Tick);
+}
+
+void Form5::connectMenus() {
+    connect(options, &QAction::triggered, this, [this] {
+        List1->setVisible(List1->isHidden());
+        if (List1->isVisible()) List1->setFocus();
+    });
+    // Windows still to come: each menu at least closes the option list.
+    for (QAction *a : {Smanager, dotMatrix}) connect(a, &QAction::triggered, this, [this] { List1->hide(); });
+    connect(ncounter, &QAction::triggered, this, [this] { hideTools(); });
+    connect(UKstyle, &QAction::triggered, this, [this] {
+        List1->hide();
+        shell_.switchTo90();
+    });
+    connect(ctimer, &QAction::triggered, this, [this] { platform::toggleSpeedControl(List1, VScroll1, Text3); });
+    connect(boardact, &QAction::triggered, this, [this] {
+        boardActive75 = !boardActive75;
+        Picture6->setVisible(boardActive75);
+    });
+    connect(help, &QAction::triggered, this, [this] {
+        List1->hide();
+        shell_.showHelp();
+    });
+}
+
 }  // namespace tallyhall
