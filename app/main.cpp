@@ -1,4 +1,6 @@
 // Tallyhall: bingo calling for the hall.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -10,6 +12,10 @@
 int main(int argc, char *argv[]) {
     QElapsedTimer clock;
     clock.start();
+    // Screen-sized pictures (a board's background and window buffers) go back
+    // to the system when freed, not into the heap, where the evening's
+    // program would keep them: a fixed threshold stops glibc raising it.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // The menu bars are the windows' own: no desktop menu service is asked.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication qapp(argc, argv);

@@ -124,25 +124,28 @@ void paintFlashBackground(QPainter &p, const QRectF &rect) {
 }
 
 void FlashBackground::paint(QPainter &p, const QSize &size, const QRect &area, qreal devicePixelRatio) {
-    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    const QRectF board(QPointF(0, 0), QSizeF(size));
+    const qreal scale = devicePixelRatio * kScale;  // picture pixels per board pixel
+    const QSize pixels = (QSizeF(size) * scale).toSize();
+    p.save();
+    p.setClipRect(area);
     if (qint64(pixels.width()) * pixels.height() > kMaxCachedPixels) {
         release();
-        p.save();
-        p.setClipRect(area);
-        paintFlashBackground(p, QRectF(QPointF(0, 0), QSizeF(size)));
-        p.restore();
-        return;
+        paintFlashBackground(p, board);
+    } else {
+        if (image_.size() != pixels || scale_ != scale) {
+            image_ = QImage(pixels, QImage::Format_RGB32);
+            scale_ = scale;
+            QPainter ip(&image_);
+            ip.scale(scale, scale);
+            paintFlashBackground(ip, board);
+        }
+        // The whole picture under the clip, so a part repainted lines up
+        // with the rest to the pixel.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(board, image_);
     }
-    if (image_.size() != pixels || image_.devicePixelRatio() != devicePixelRatio) {
-        image_ = QImage(pixels, QImage::Format_RGB32);
-        image_.setDevicePixelRatio(devicePixelRatio);
-        QPainter ip(&image_);
-        paintFlashBackground(ip, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-    const QRect source = QRectF(QRectF(area).topLeft() * devicePixelRatio, QSizeF(area.size()) * devicePixelRatio)
-                             .toAlignedRect()
-                             .intersected(image_.rect());
-    p.drawImage(QRectF(area), image_, QRectF(source));
+    p.restore();
 }
 
 void paintCallerBackground(QPainter &p, const QRectF &rect) {

@@ -14,19 +14,22 @@ void paintFlashBackground(QPainter &p, const QRectF &rect);
 
 // The flash board background kept as a picture while a board shows, so a
 // full repaint is a copy: its glow and rings cost several milliseconds to
-// draw, most of it handing fills to Qt's thread pool and back. Kept only up
-// to kMaxCachedPixels (9 MB); a larger screen is drawn each time.
+// draw, most of it handing fills to Qt's thread pool and back. The picture
+// is kept at half the screen's resolution (2 MB for 1920 x 1080), which the
+// soft gradients and faint rings do not show; larger than kMaxCachedPixels
+// it is drawn each time instead.
 class FlashBackground {
 public:
+    static constexpr qreal kScale = 0.5;
     static constexpr qint64 kMaxCachedPixels = 1920 * 1200;
-    // Paints `area` (logical pixels) of the background of a board of `size`.
+    // Paints `area` (board pixels) of the background of a board of `size`.
     void paint(QPainter &p, const QSize &size, const QRect &area, qreal devicePixelRatio);
     // Frees the picture (the board was hidden).
     void release() { image_ = QImage(); }
-    bool cached() const { return !image_.isNull(); }
 
 private:
     QImage image_;
+    qreal scale_ = 0;
 };
 
 // The caller window background (behind the board and the buttons).

@@ -203,11 +203,10 @@ QRectF patternCardSquare(const QRectF &rect, int square) {
 }
 
 void paintPatternSheet(QPainter &p, const QRectF &rect, std::span<const QString> patterns) {
-    // Eighty-one cards take tens of milliseconds to draw: the sheet is kept
-    // per set of patterns and size, so scrolling the picker only copies it.
-    const std::vector<QString> own(patterns.begin(), patterns.end());
-    const QString key = QStringLiteral("sheet:%1").arg(qHashRange(own.begin(), own.end()));
-    paintMaybeCached(p, rect, key, [&own](QPainter &ip, const QRectF &r) { drawSheet(ip, r, own); });
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    drawSheet(p, rect, patterns);
+    p.restore();
 }
 
 QRectF patternSheetCard(const QRectF &sheet, int index) {

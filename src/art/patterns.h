@@ -41,6 +41,8 @@ inline constexpr int kPatternSheetColumns = 6;
 inline constexpr int kPatternSheetRows = 14;
 inline constexpr qreal kPatternSheetWidth = 642;
 inline constexpr qreal kPatternSheetHeight = 1667;
+// Eighty-one cards take tens of milliseconds to draw: a window that scrolls
+// the sheet keeps the picture while it shows.
 void paintPatternSheet(QPainter &p, const QRectF &rect, std::span<const QString> patterns);
 QRectF patternSheetCard(const QRectF &sheet, int index);
 QRectF patternSheetCaption(const QRectF &sheet, int index);

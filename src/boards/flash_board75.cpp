@@ -193,6 +193,7 @@ void Form6::paintEvent(QPaintEvent *e) {
 
 void Form6::hideEvent(QHideEvent *e) {
     background_.release();
+    releaseWindowBuffers();
     Form::hideEvent(e);
 }
 

@@ -288,6 +288,7 @@ void Form3::paintEvent(QPaintEvent *e) {
 
 void Form3::hideEvent(QHideEvent *e) {
     background_.release();
+    releaseWindowBuffers();
     Form::hideEvent(e);
 }
 

@@ -2,6 +2,7 @@
 #include "caller75/pattern_picker_window.h"
 
 #include <QCoreApplication>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -17,9 +18,9 @@ using namespace platform;
 
 namespace {
 
-// The sheet of all patterns, painted straight from the artwork (which keeps
-// one copy of it per size, so scrolling only copies it), and the card under
-// the pointer, which a click picks as a click on its box does.
+// The sheet of all patterns, drawn once while the picker shows (so scrolling
+// only copies it) and given back when it hides, and the card under the
+// pointer, which a click picks as a click on its box does.
 class PatternSheet final : public Picture {
 public:
     PatternSheet(QWidget *parent, const SharedState &state, std::function<void(int)> cardClicked)
@@ -35,9 +36,23 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override {
+    void paintEvent(QPaintEvent *e) override {
+        const qreal dpr = devicePixelRatioF();
+        const QSize pixels = (QSizeF(size()) * dpr).toSize();
+        if (picture_.size() != pixels || key_ != s_.patternTable) {
+            picture_ = QImage(pixels, QImage::Format_RGB32);
+            picture_.setDevicePixelRatio(dpr);
+            picture_.fill(Qt::white);
+            QPainter ip(&picture_);
+            art::paintPatternSheet(ip, QRectF(rect()), s_.patternTable);
+            key_ = s_.patternTable;
+        }
         QPainter p(this);
-        art::paintPatternSheet(p, QRectF(rect()), s_.patternTable);
+        p.drawImage(e->rect(), picture_, QRectF(QPointF(e->rect().topLeft()) * dpr, QSizeF(e->rect().size()) * dpr));
+    }
+    void hideEvent(QHideEvent *e) override {
+        picture_ = QImage();
+        Picture::hideEvent(e);
     }
     void mouseMoveEvent(QMouseEvent *e) override {
         setCursor(cardAt(e->position()) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -52,6 +67,8 @@ protected:
 private:
     const SharedState &s_;
     std::function<void(int)> cardClicked_;
+    QImage picture_;
+    std::array<QString, kPatternCount> key_;  // the patterns the picture shows
 };
 
 }  // namespace

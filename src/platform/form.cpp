@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "platform/controls.h"
 
@@ -30,6 +31,12 @@ int keyCode(int k) {
 Form::Form(const QString &name, QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags | Qt::Window) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Form::releaseWindowBuffers() {
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+    });
 }
 
 int Form::twipsLeft() const { return pixelsToTwips(frameGeometry().x()); }

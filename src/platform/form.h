@@ -35,6 +35,11 @@ public:
 
     bool isMinimised() const { return windowState() & Qt::WindowMinimized; }
 
+    // For a screen-sized window that is hidden: once the hide is done, its
+    // native window and the screenful of pixels behind it are given back;
+    // the next show makes them again.
+    void releaseWindowBuffers();
+
 protected:
     virtual void onActivate() {}
     virtual void onDeactivate() {}

@@ -168,3 +168,30 @@ TEST_F(FlashBoardTest, SecondScreenOnlyWithoutTheBackdrop) {
     EXPECT_EQ(st().screenWidthPx, 1280);
     EXPECT_EQ(f3()->Label7[1]->width(), int(std::lround(2 * 1280 / 17.1)) - int(std::lround(1280 / 17.1)));
 }
+
+// A closed board gives back its window and its screenful of pixels; opened
+// again it shows the game and takes its keys as before.
+TEST_F(FlashBoardTest, ReopenedAfterGivingBackItsWindowItShowsTheGameAndTakesKeys) {
+    call({33});
+    fullScreenManual();
+    key(Qt::Key_E);
+    ASSERT_FALSE(f3()->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f3()->testAttribute(Qt::WA_WState_Created));
+
+    fullScreenManual();
+    ASSERT_TRUE(f3()->isVisible());
+    const QImage shot = f3()->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(1920, 1080));
+    const auto brightIn = [&shot](const QRect &cell) {
+        int n = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) n += shot.pixelColor(x, y).lightness() > 200;
+        return n;
+    };
+    EXPECT_GT(brightIn(f3()->Label7[33]->geometry()), 100) << "33 is lit";
+    EXPECT_EQ(brightIn(f3()->Label7[34]->geometry()), 0) << "34 is not";
+    willDraw({34});
+    key(Qt::Key_Return);
+    EXPECT_EQ(st().callCount90, 2);
+}
