@@ -129,8 +129,7 @@ void Form17::showPicker() {
     if (!placed_) {
         // The first time, in the middle of the screen; then where the
         // operator leaves it.
-        const QRect screen = services().screens->primary();
-        move(screen.center() - QPoint(width() / 2, height() / 2));
+        centreOn(services().screens->primary());
         placed_ = true;
     }
     show();

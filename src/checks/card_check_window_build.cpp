@@ -4,6 +4,7 @@
 #include "art/artwork.h"
 #include "checks/card_check_window.h"
 #include "platform/builders.h"
+#include "platform/services.h"
 
 namespace tallyhall {
 
@@ -61,6 +62,9 @@ Form15::Form15(SharedState &state, WindowLink<CardCheckOwner> caller)
     // Loading: the centre's own square is never seen; the entry starts empty.
     Text1[kFreeCentreSquare]->hide();
     Text2->clear();
+    // In the middle of the screen, over a full-screen board too, where caller
+    // and hall both look; then where the operator leaves it.
+    centreOn(services().screens->primary());
 }
 
 Form15::~Form15() = default;

@@ -52,6 +52,9 @@ Form14::Form14(SharedState &state, Form14Links links)
     buildVerdict();
     buildBingo();
     connectHandlers();
+    // In the middle of the screen, over a full-screen board too, where caller
+    // and hall both look; then where the operator leaves it.
+    centreOn(services().screens->primary());
 }
 
 // ---- Build steps

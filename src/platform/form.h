@@ -26,6 +26,9 @@ public:
     void moveTwips(int left, int top);
     void setTopTwips(int top) { moveTwips(twipsLeft(), top); }
     void resizeTwips(int width, int height);
+    // In the middle of `area` (pixels), as a window opened by a click first
+    // appears.
+    void centreOn(const QRect &area) { move(area.center() - QPoint(width() / 2, height() / 2)); }
 
     // Keys typed anywhere in the window reach keyReleased()/keyPressed()
     // before the focused control, each press and release exactly once. A

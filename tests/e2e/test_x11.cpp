@@ -303,6 +303,8 @@ TEST_F(OnX, A90BallClaimIsCheckedByTheTicketNumber) {
         QThread::msleep(1200);   // the stage shows at its next tick
         click(413, 394, kBody);  // check
         ASSERT_TRUE(waitFor([&] { return x_.focused().width() != callerWidth_; }, 5000)) << "no check window";
+        EXPECT_NEAR(x_.focused().center().x(), kScreenW / 2, 40) << "the check is not in the middle of the screen";
+        EXPECT_NEAR(x_.focused().center().y(), kScreenH / 2, 40) << "the check is not in the middle of the screen";
         EXPECT_EQ(claim("42", "ticket "), complete ? "ticket 0042 against ANY TWO LINES : WINNER"
                                                    : "ticket 0042 against ANY TWO LINES : SORRY NO WIN");
         if (complete) {
