@@ -316,3 +316,16 @@ TEST_F(StartupTest, AFailedSaveNamesTheFileItFailedOn) {
                                 QDir::toNativeSeparators(file("System/Setuplog.txt.tmp")) + ": "))
         << text.toStdString();
 }
+
+// A take-back cut off by a power cut leaves its half-written temporary file
+// beside the untouched game: the next start brings back the game as it was
+// before the take-back, and the half file goes.
+TEST_F(StartupTest, ATakeBackCutOffLeavesTheGameAsItWas) {
+    write("System/Num75StoreFile.txt", " 5 \r\n 17 \r\n 70 \r\n");
+    write("System/Num75StoreFile.txt.tmp", " 5 \r\n 1");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(st().callCount75, 3);
+    EXPECT_EQ(st().currentNumber75, 70);
+    EXPECT_EQ(read("System/Num75StoreFile.txt"), " 5 \r\n 17 \r\n 70 \r\n");
+    EXPECT_FALSE(exists("System/Num75StoreFile.txt.tmp"));
+}
