@@ -7,40 +7,19 @@
 
 #include "caller75/caller75.h"
 #include "core/startup_error.h"
-#include "support/test_app.h"
+#include "support/game_files.h"
 
 using namespace tallyhall;
 using tallyhall::testing::FixedRandom;
+using tallyhall::testing::startupFailureOf;
 
 namespace {
 
-class Caller75Test : public ::testing::Test {
+class Caller75Test : public tallyhall::testing::GameFilesTest {
 protected:
-    QByteArray onDisk() const {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    void write(const QByteArray &bytes) const {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QString path() const { return dir.filePath(QStringLiteral("Num75StoreFile.txt")); }
+    Caller75Test() : GameFilesTest("Num75StoreFile.txt") {}
     void willDraw(const std::vector<int> &n) { rng.push(FixedRandom::drawing(n, 75)); }
-
-    QTemporaryDir dir;
-    SharedState s;
-    FixedRandom rng;
 };
-
-int failureOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const StartupError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -133,7 +112,7 @@ TEST_F(Caller75Test, RestoreTakesOnlyWhatTheCallWrites) {
         write(c.bytes);
         SharedState fresh;
         Caller75 game(fresh, rng, path());
-        EXPECT_EQ(failureOf([&] { game.restore(); }), c.error);
+        EXPECT_EQ(startupFailureOf([&] { game.restore(); }), c.error);
         EXPECT_EQ(onDisk(), c.bytes) << "the file was rewritten";
         if (c.error == 0) {
             EXPECT_EQ(game.count(), 2);

@@ -7,29 +7,16 @@
 
 #include "caller90/call_names.h"
 #include "caller90/caller90.h"
-#include "support/test_app.h"
+#include "support/game_files.h"
 
 using namespace tallyhall;
 using tallyhall::testing::FixedRandom;
 
 namespace {
 
-class Caller90Test : public ::testing::Test {
+class Caller90Test : public tallyhall::testing::GameFilesTest {
 protected:
-    QByteArray onDisk() const {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    void write(const QByteArray &bytes) const {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QString path() const { return dir.filePath(QStringLiteral("NumStoreFile.txt")); }
-
-    QTemporaryDir dir;
-    SharedState s;
-    FixedRandom rng;
+    Caller90Test() : GameFilesTest("NumStoreFile.txt") {}
 };
 
 }  // namespace

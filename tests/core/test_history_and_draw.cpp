@@ -6,9 +6,10 @@
 #include "caller90/draw.h"
 #include "caller90/history_file.h"
 #include "core/game_counter.h"
-#include "core/startup_error.h"
+#include "support/startup_failure.h"
 
 using namespace tallyhall;
+using tallyhall::testing::startupFailureOf;
 
 namespace {
 
@@ -24,12 +25,7 @@ private:
 };
 
 int failureOf(const QByteArray &bytes) {
-    try {
-        readHistory(bytes, 90);
-    } catch (const StartupError &e) {
-        return e.number();
-    }
-    return 0;
+    return startupFailureOf([&] { readHistory(bytes, 90); });
 }
 
 }  // namespace

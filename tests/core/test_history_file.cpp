@@ -10,10 +10,11 @@
 #include <functional>
 
 #include "caller90/history_file.h"
-#include "core/startup_error.h"
 #include "platform/regular_file.h"
+#include "support/startup_failure.h"
 
 using namespace tallyhall;
+using tallyhall::testing::startupFailureOf;
 
 namespace {
 
@@ -47,15 +48,6 @@ struct Game {
     }
     QByteArray expected() const { return historyBytes(calls); }
 };
-
-int startupFailure(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const StartupError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -193,7 +185,7 @@ TEST(HistoryFileOnDisk, StartUpReadsOnlyARegularFileOfAGamesSize) {
         Game g;
         c.make(g.path);
         std::vector<int> got;
-        EXPECT_EQ(startupFailure([&] { got = readHistoryFile(g.path, 90); }), c.error);
+        EXPECT_EQ(startupFailureOf([&] { got = readHistoryFile(g.path, 90); }), c.error);
         if (c.error != 0) continue;
         EXPECT_TRUE(QFileInfo(g.path).isFile());
         EXPECT_EQ(got, c.numbers);

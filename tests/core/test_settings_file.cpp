@@ -3,9 +3,10 @@
 #include <QList>
 
 #include "core/settings_file.h"
-#include "core/startup_error.h"
+#include "support/startup_failure.h"
 
 using namespace tallyhall;
+using tallyhall::testing::startupFailureOf;
 
 namespace {
 
@@ -20,12 +21,7 @@ SharedState read(const QByteArray &bytes) {
 }
 
 int failureOf(const QByteArray &bytes) {
-    try {
-        read(bytes);
-    } catch (const StartupError &e) {
-        return e.number();
-    }
-    return 0;
+    return startupFailureOf([&] { read(bytes); });
 }
 
 QByteArray withLine(int line, const QByteArray &value) {

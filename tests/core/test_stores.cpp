@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "cards/stores.h"
-#include "core/startup_error.h"
+#include "support/startup_failure.h"
 
 using namespace tallyhall;
+using tallyhall::testing::startupFailureOf;
 
 namespace {
 
@@ -19,13 +20,7 @@ QByteArray numbers(int count, bool mixed) {
 
 template <class Store>
 int failureOf(const QByteArray &bytes) {
-    Store s;
-    try {
-        s.read(bytes);
-    } catch (const StartupError &e) {
-        return e.number();
-    }
-    return 0;
+    return startupFailureOf([&] { Store().read(bytes); });
 }
 
 }  // namespace
