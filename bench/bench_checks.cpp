@@ -120,7 +120,7 @@ void BM_CardCheckWindow(benchmark::State &state) {
             s.callOrder75[size_t(++s.callCount75)] = std::int16_t(numbers[size_t(sq - 1)]);
 
     platform::FormSlot<QuietCaller> caller([] { return new QuietCaller; });
-    Form15 window(s, platform::WindowLink<CardCheckOwner>(caller));
+    CardCheckWindow window(s, platform::WindowLink<CardCheckOwner>(caller));
     window.openCheck({patternMarks(pattern), pattern == kMultiLinePattern});
     QCoreApplication::processEvents();
     for (auto _ : state) {

@@ -143,7 +143,7 @@ void BM_Call75(benchmark::State &state) {
     Application app(dir->path());
     app.start();
     app.switchTo75();
-    Form5 *f5 = app.form5();
+    CallerWindow75 *f5 = app.form5();
     f5->Command2->click();  // the board on the screen
     f5->Timer1->setEnabled(false);
     QCoreApplication::processEvents();
@@ -170,7 +170,7 @@ void BM_TakeBack75(benchmark::State &state) {
     Application app(dir->path());
     app.start();
     app.switchTo75();
-    Form5 *f5 = app.form5();
+    CallerWindow75 *f5 = app.form5();
     f5->boardact->trigger();
     for (int i = 0; i < 40; ++i) f5->Start2->click();
     QCoreApplication::processEvents();
@@ -231,7 +231,7 @@ void BM_FlashBoard75Repaint(benchmark::State &state) {
     SystemRandom rng;
     Caller75 game(s, rng, dir.filePath(QStringLiteral("Num75StoreFile.txt")));
     for (int i = 0; i < Caller75::kNumbers; ++i) game.call();
-    Form6 board(s, game, platform::WindowLink<BoardOwner75>());
+    FlashBoard75 board(s, game, platform::WindowLink<BoardOwner75>());
     board.showGame();
     board.openAutomatic({patternMarks(18), false});
     QCoreApplication::processEvents();

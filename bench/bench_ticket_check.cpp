@@ -53,7 +53,7 @@ void BM_TicketCheck(benchmark::State &state) {
     const int ticket = 42;
     callFirstRow(s, winner ? ticket : ticket + 1);
 
-    Form14 check(s);
+    TicketCheckWindow check(s);
     check.openCheck(QStringLiteral("ANY LINE"));
     if (!QTest::qWaitForWindowActive(&check)) {
         state.SkipWithError("the check window never became active");

@@ -15,7 +15,7 @@ struct PatternView {
     bool multiLine = false;
 };
 
-// What the 75-ball caller (Form5) asks of the players' board (Form6).
+// What the 75-ball caller (CallerWindow75) asks of the players' board (FlashBoard75).
 class Board75 {
 public:
     virtual ~Board75() = default;
@@ -49,7 +49,7 @@ public:
     virtual void focusBoard() = 0;
 };
 
-// What the board asks of the 75-ball caller window (Form5).
+// What the board asks of the 75-ball caller window (CallerWindow75).
 class BoardOwner75 {
 public:
     virtual ~BoardOwner75() = default;

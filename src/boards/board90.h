@@ -7,7 +7,7 @@
 
 namespace tallyhall {
 
-// What the 90-ball caller asks of the players' board (Form3).
+// What the 90-ball caller asks of the players' board (FlashBoard90).
 class Board90 {
 public:
     virtual ~Board90() = default;
@@ -35,7 +35,7 @@ public:
     virtual void showGameCounter() = 0;
 };
 
-// What the board asks of the 90-ball caller window (Form1).
+// What the board asks of the 90-ball caller window (CallerWindow90).
 class BoardOwner90 {
 public:
     virtual ~BoardOwner90() = default;

@@ -1,4 +1,4 @@
-// Form6: the players' full-screen 75-ball flash board; its controls and how
+// FlashBoard75: the players' full-screen 75-ball flash board; its controls and how
 // they are built. The game on the board and its keys: flash_board75_play.cpp.
 #include "boards/flash_board75.h"
 
@@ -19,7 +19,7 @@ namespace {
 const QString kNarrow = QStringLiteral("Arial Narrow");
 }  // namespace
 
-Form6::Form6(SharedState &state, const Caller75 &game, WindowLink<BoardOwner75> caller)
+FlashBoard75::FlashBoard75(SharedState &state, const Caller75 &game, WindowLink<BoardOwner75> caller)
     : Form(QStringLiteral("Form6"), nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
       s_(state),
       game_(game),
@@ -32,7 +32,7 @@ Form6::Form6(SharedState &state, const Caller75 &game, WindowLink<BoardOwner75> 
     buildPatternCard();
     buildFrames();
     Timer1 = new Timer(this, QStringLiteral("Timer1"), kBlinkIntervalMs);
-    connect(Timer1, &Timer::tick, this, &Form6::blinkTick);
+    connect(Timer1, &Timer::tick, this, &FlashBoard75::blinkTick);
     applyCellStyle();
     showGame();
     setKeyPreview(true);
@@ -40,7 +40,7 @@ Form6::Form6(SharedState &state, const Caller75 &game, WindowLink<BoardOwner75> 
 }
 
 // The screen the 90-ball board took, at the size it measured.
-void Form6::placeOnScreen() {
+void FlashBoard75::placeOnScreen() {
     const Screens *screens = services().screens;
     screen_ = board75Screen(screens->primary(), screens->second(), s_.flashBoardOnSecondScreen,
                             QSize(s_.screenWidthPx, s_.screenHeightPx));
@@ -48,7 +48,7 @@ void Form6::placeOnScreen() {
     layout_ = flashLayout75(screen_.width(), screen_.height());
 }
 
-void Form6::buildCells() {
+void FlashBoard75::buildCells() {
     Image1 = new Picture(this, QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, layout_.width, layout_.height);
     Image1->hide();  // the board paints the same picture itself, for the damaged part only
@@ -79,7 +79,7 @@ void Form6::buildCells() {
     Image3->setPainter([](QPainter &p, const QRectF &r) { art::paintLetterColumn75(p, r); });
 }
 
-void Form6::buildCallPanel() {
+void FlashBoard75::buildCallPanel() {
     Label5 = makeLabel(this, QStringLiteral("Label5"), layout_.keyLine,
                        QStringLiteral(" Press Enter key for next number or E to quit, R to reset and Space bar to "
                                       "check a win"),
@@ -113,13 +113,13 @@ void Form6::buildCallPanel() {
 // The card of the winning pattern: a square per mark, the starred centre,
 // and the "Multi Line" animation over them. A click anywhere on it opens the
 // pattern picker, so the pieces let clicks through to the frame.
-void Form6::buildPatternCard() {
+void FlashBoard75::buildPatternCard() {
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Winning Pattern F1 toggle on/off"),
                        layout_.patternFrame, rgbHex(0xC0FFFF), rgbHex(0x000000));
     Frame1->setFont(fontPoints(QStringLiteral("Arial"), 7, true));
     Frame1->setCursor(Qt::PointingHandCursor);
     Frame1->setAccessibleName(QStringLiteral("Winning pattern"));
-    connect(Frame1, &Frame::clicked, this, &Form6::cardClicked);
+    connect(Frame1, &Frame::clicked, this, &FlashBoard75::cardClicked);
 
     Label11.create(QStringLiteral("Label11"), 0, kPatternMarks - 1, [this](int i) {
         auto *square = new Label(Frame1);
@@ -140,7 +140,7 @@ void Form6::buildPatternCard() {
                         {.points = 9, .fore = rgbHex(0xE0E0E0), .align = Qt::AlignCenter});
 }
 
-void Form6::buildFrames() {
+void FlashBoard75::buildFrames() {
     const CounterFrame counter =
         makeCounterFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label9"), QStringLiteral("Label8"));
     Frame2 = counter.frame;
@@ -160,13 +160,13 @@ void Form6::buildFrames() {
     Frame3->hide();
 }
 
-void Form6::placeCounterFrame() { Frame2->move(20, layout_.height - Frame2->height() - 110); }
+void FlashBoard75::placeCounterFrame() { Frame2->move(20, layout_.height - Frame2->height() - 110); }
 
-void Form6::showGameCounter() { Label8->setText(formatGameCounter(s_.gameCounter)); }
+void FlashBoard75::showGameCounter() { Label8->setText(formatGameCounter(s_.gameCounter)); }
 
-void Form6::showCounterFrame(bool shown) { Frame2->setVisible(shown); }
+void FlashBoard75::showCounterFrame(bool shown) { Frame2->setVisible(shown); }
 
-void Form6::applyCellStyle() {
+void FlashBoard75::applyCellStyle() {
     const Colour back = colourFromText(s_.flashBoardBackColour).value_or(0);
     for (int k = 1; k <= Caller75::kNumbers; ++k) {
         Label7[k]->setBackStyle(s_.flashBoardOpaque);
@@ -174,7 +174,7 @@ void Form6::applyCellStyle() {
     }
 }
 
-void Form6::setCellFont(const QString &family) {
+void FlashBoard75::setCellFont(const QString &family) {
     if (family.isEmpty()) return;
     for (int k = 1; k <= Caller75::kNumbers; ++k) {
         QFont f = Label7[k]->font();
@@ -186,12 +186,12 @@ void Form6::setCellFont(const QString &family) {
 // The background is drawn for the damaged part only, straight onto the
 // window: a blinking cell repaints a cell, and no second screenful of pixels
 // is kept beside the window's own.
-void Form6::paintEvent(QPaintEvent *e) {
+void FlashBoard75::paintEvent(QPaintEvent *e) {
     QPainter p(this);
     background_.paint(p, size(), e->rect(), devicePixelRatioF());
 }
 
-void Form6::hideEvent(QHideEvent *e) {
+void FlashBoard75::hideEvent(QHideEvent *e) {
     background_.release();
     releaseWindowBuffers();
     Form::hideEvent(e);

@@ -1,5 +1,5 @@
 #pragma once
-// Form6: the players' full-screen 75-ball flash board.
+// FlashBoard75: the players' full-screen 75-ball flash board.
 #include "art/backgrounds.h"
 #include "boards/board75.h"
 #include "boards/flash_geometry.h"
@@ -8,10 +8,10 @@
 
 namespace tallyhall {
 
-class Form6 : public platform::Form, public Board75 {
+class FlashBoard75 : public platform::Form, public Board75 {
     Q_OBJECT
 public:
-    Form6(SharedState &state, const Caller75 &game, platform::WindowLink<BoardOwner75> caller);
+    FlashBoard75(SharedState &state, const Caller75 &game, platform::WindowLink<BoardOwner75> caller);
 
     // Board75
     bool showing() const override { return isVisible(); }

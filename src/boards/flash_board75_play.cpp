@@ -1,4 +1,4 @@
-// Form6: the game on the 75-ball flash board, its opening and its keys.
+// FlashBoard75: the game on the 75-ball flash board, its opening and its keys.
 #include "boards/board_rules.h"
 #include "boards/flash_board75.h"
 #include "platform/services.h"
@@ -13,19 +13,19 @@ bool onBoard(int n) { return n >= 1 && n <= Caller75::kNumbers; }
 
 // ---- The game on the board
 
-void Form6::light(int number, bool lit) {
+void FlashBoard75::light(int number, bool lit) {
     if (onBoard(number))
         Label7[number]->setForeColor(lit ? colourFromText(s_.boardFontColour).value_or(0) : kUnlitNumber);
 }
 
 // The latest letter and number; none shows as "0".
-void Form6::showLatest(int number) {
+void FlashBoard75::showLatest(int number) {
     const QChar letter = Caller75::letterOf(number);
     Label1->setText(QString::number(number));
     Label4->setText(letter.isNull() ? QStringLiteral("0") : QString(letter));
 }
 
-void Form6::showCall(const Call75 &call, int previous) {
+void FlashBoard75::showCall(const Call75 &call, int previous) {
     if (previous > 0) light(previous, true);  // it ends its blink lit
     Label1->setText(QString::number(call.number));
     Label1->refresh();
@@ -38,9 +38,9 @@ void Form6::showCall(const Call75 &call, int previous) {
     }
 }
 
-void Form6::callEnded(int number) { light(number, true); }
+void FlashBoard75::callEnded(int number) { light(number, true); }
 
-void Form6::showTakeBack(const TakenBack &t) {
+void FlashBoard75::showTakeBack(const TakenBack &t) {
     Label2->setText(QString::number(t.count));
     Label1->setText(QString::number(t.shown));
     // With no call left the letter stays as it was.
@@ -48,21 +48,21 @@ void Form6::showTakeBack(const TakenBack &t) {
     light(t.number, false);
 }
 
-void Form6::showGame() {
+void FlashBoard75::showGame() {
     for (int k = 1; k <= Caller75::kNumbers; ++k) light(k, game_.isCalled(k));
     showLatest(game_.shownNumber());
     Label2->setText(QString::number(game_.count()));
 }
 
-void Form6::clearGame() {
+void FlashBoard75::clearGame() {
     showLatest(0);
     Label2->setText(QStringLiteral("0"));
     for (int k = 1; k <= Caller75::kNumbers; ++k) light(k, false);
 }
 
-void Form6::stopBlink() { Timer1->setEnabled(false); }
+void FlashBoard75::stopBlink() { Timer1->setEnabled(false); }
 
-void Form6::blinkTick() {
+void FlashBoard75::blinkTick() {
     const int tick = ++s_.flashTick;
     services().waiting->handlePendingEvents();
     // A key or a call handled just now may have stopped the blink or started
@@ -79,18 +79,18 @@ void Form6::blinkTick() {
     if (onBoard(number)) Label7[number]->refresh();
 }
 
-void Form6::showModeLine(bool manual) { (manual ? Label5 : Label7[0])->show(); }
+void FlashBoard75::showModeLine(bool manual) { (manual ? Label5 : Label7[0])->show(); }
 
-void Form6::hidePausedAndKeyLine() {
+void FlashBoard75::hidePausedAndKeyLine() {
     Label10->hide();
     Label7[0]->hide();
 }
 
-void Form6::hideKeyLine() { Label7[0]->hide(); }
+void FlashBoard75::hideKeyLine() { Label7[0]->hide(); }
 
 // ---- The pattern card
 
-void Form6::showPattern(const PatternView &pattern) {
+void FlashBoard75::showPattern(const PatternView &pattern) {
     const Colour colour = colourFromText(s_.patternColour).value_or(0);
     for (int i = 0; i < kPatternMarks; ++i) {
         Label11[i]->setBackColor(colour);
@@ -99,9 +99,9 @@ void Form6::showPattern(const PatternView &pattern) {
     Image4->setVisible(pattern.multiLine);
 }
 
-void Form6::showMultiLineFrame(const QImage &frame) { Image4->setImage(frame); }
+void FlashBoard75::showMultiLineFrame(const QImage &frame) { Image4->setImage(frame); }
 
-void Form6::cardClicked() {
+void FlashBoard75::cardClicked() {
     s_.patternStepNext = 0;
     s_.patternStepBack = 0;
     if (caller_->autoCalling()) {
@@ -111,7 +111,7 @@ void Form6::cardClicked() {
     caller_->openPatternPicker();
 }
 
-void Form6::toggleCard() {
+void FlashBoard75::toggleCard() {
     const bool show = Frame1->isHidden();
     Frame1->setVisible(show);
     Label12->setVisible(show);
@@ -119,7 +119,7 @@ void Form6::toggleCard() {
 
 // ---- Opening and closing
 
-void Form6::showBoard() {
+void FlashBoard75::showBoard() {
     setGeometry(screen_);
     show();
     raise();
@@ -129,7 +129,7 @@ void Form6::showBoard() {
 
 // With automatic calling: the caller has moved its windows away and starts
 // its timer; the board shows the key line and the card.
-void Form6::openAutomatic(const PatternView &pattern) {
+void FlashBoard75::openAutomatic(const PatternView &pattern) {
     Label10->setGeometry(layout_.pausedAutomatic);
     Label10->hide();
     setCellFont(s_.boardFontName);
@@ -145,7 +145,7 @@ void Form6::openAutomatic(const PatternView &pattern) {
 }
 
 // For calling by Enter.
-void Form6::openManual(const PatternView &pattern) {
+void FlashBoard75::openManual(const PatternView &pattern) {
     s_.fullScreenOn = true;
     Label10->setGeometry(layout_.pausedManual);
     Label10->hide();
@@ -160,7 +160,7 @@ void Form6::openManual(const PatternView &pattern) {
     Frame2->setVisible(s_.gameCounterVisible == 1);
 }
 
-void Form6::closeBoard() {
+void FlashBoard75::closeBoard() {
     s_.fullScreenOn = false;
     s_.resetAsked75 = false;
     hide();
@@ -169,11 +169,11 @@ void Form6::closeBoard() {
 
 // ---- Keys
 
-void Form6::showPaused() {
+void FlashBoard75::showPaused() {
     if (!s_.fullScreenOn) Label10->show();
 }
 
-void Form6::resetPressed() {
+void FlashBoard75::resetPressed() {
     // During a session R is the Session Manager's "Verified" step instead,
     // and the pause below follows only when its "Count Down" is ticked: both
     // come with the Session Manager.
@@ -186,7 +186,7 @@ void Form6::resetPressed() {
     if (isVisible()) raise();
 }
 
-void Form6::pausePressed() {
+void FlashBoard75::pausePressed() {
     if (s_.fullScreenOn) return;
     const bool calling = caller_->autoCalling();
     if (calling) Label7[0]->show();
@@ -195,7 +195,7 @@ void Form6::pausePressed() {
     Label10->show();
 }
 
-void Form6::startPressed() {
+void FlashBoard75::startPressed() {
     // During a session without "Auto Start", S is the Session Manager's
     // Start and nothing more: that comes with the Session Manager.
     if (s_.fullScreenOn) return;
@@ -205,14 +205,14 @@ void Form6::startPressed() {
     Label7[0]->hide();
 }
 
-void Form6::enterPressed() {
+void FlashBoard75::enterPressed() {
     if (caller_->autoCalling() || !Label10->isHidden()) return;
     if (Label2->text() != QLatin1String("0")) light(s_.currentNumber75, true);
     caller_->callNumber();
     Label5->hide();
 }
 
-void Form6::keyReleased(int code) {
+void FlashBoard75::keyReleased(int code) {
     switch (code) {
     case 112:  // F1: the pattern card
         toggleCard();

@@ -1,4 +1,4 @@
-// Form3: the players' full-screen 90-ball flash board.
+// FlashBoard90: the players' full-screen 90-ball flash board.
 #include "boards/flash_board90.h"
 
 #include <QPaintEvent>
@@ -21,7 +21,7 @@ const QString kArial = QStringLiteral("Arial");
 const QString kNarrow = QStringLiteral("Arial Narrow");
 }  // namespace
 
-Form3::Form3(SharedState &state, const Caller90 &game, WindowLink<BoardOwner90> caller)
+FlashBoard90::FlashBoard90(SharedState &state, const Caller90 &game, WindowLink<BoardOwner90> caller)
     : Form(QStringLiteral("Form3"), nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
       s_(state),
       game_(game),
@@ -34,7 +34,7 @@ Form3::Form3(SharedState &state, const Caller90 &game, WindowLink<BoardOwner90> 
     buildStageCard();
     buildFrames();
     Timer1 = new Timer(this, QStringLiteral("Timer1"), kBlinkIntervalMs);
-    connect(Timer1, &Timer::tick, this, &Form3::blinkTick);
+    connect(Timer1, &Timer::tick, this, &FlashBoard90::blinkTick);
     Label4->show();
     applyCellStyle();
     showGame();
@@ -43,7 +43,7 @@ Form3::Form3(SharedState &state, const Caller90 &game, WindowLink<BoardOwner90> 
 }
 
 // The screen the board fills, whose size the whole program then uses.
-void Form3::placeOnScreen() {
+void FlashBoard90::placeOnScreen() {
     const Screens *screens = services().screens;
     const BoardScreen where =
         boardScreen(screens->primary(), screens->second(), s_.backdropActive != 0, s_.flashBoardToSecondScreen == 1);
@@ -55,7 +55,7 @@ void Form3::placeOnScreen() {
     layout_ = flashLayout90(screen_.width(), screen_.height());
 }
 
-void Form3::buildCells() {
+void FlashBoard90::buildCells() {
     Image1 = new Picture(this, QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, layout_.width, layout_.height);
     Image1->hide();  // the board paints the same picture itself, once per size
@@ -75,7 +75,7 @@ void Form3::buildCells() {
     });
 }
 
-void Form3::buildNumberPanel() {
+void FlashBoard90::buildNumberPanel() {
     const Colour cyan = rgbHex(0x00FFFF), green = rgbHex(0x00C000), white = rgbHex(0xFFFFFF);
     Label1 = makeLabel(this, QStringLiteral("Label1"), layout_.number, {},
                        {.points = layout_.numberPoints, .bold = true, .fore = cyan, .align = Qt::AlignCenter});
@@ -105,7 +105,7 @@ void Form3::buildNumberPanel() {
     Label11->hide();
 }
 
-void Form3::buildStageCard() {
+void FlashBoard90::buildStageCard() {
     Image3 = new Picture(this, QStringLiteral("Image3"));
     Image3->setGeometry(layout_.card);
     Image3->setPainter([](QPainter &p, const QRectF &r) { art::paintTicket(p, r); });
@@ -129,7 +129,7 @@ void Form3::buildStageCard() {
                         {.points = 9, .fore = rgbHex(0xE0E0E0), .align = Qt::AlignCenter});
 }
 
-void Form3::buildFrames() {
+void FlashBoard90::buildFrames() {
     const CounterFrame counter =
         makeCounterFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label9"), QStringLiteral("Label10"));
     Frame2 = counter.frame;
@@ -149,11 +149,11 @@ void Form3::buildFrames() {
     Frame1->hide();
 }
 
-void Form3::placeCounterFrame() { Frame2->move(20, s_.screenHeightPx - Frame2->height() - 110); }
+void FlashBoard90::placeCounterFrame() { Frame2->move(20, s_.screenHeightPx - Frame2->height() - 110); }
 
-void Form3::showGameCounter() { Label10->setText(formatGameCounter(s_.gameCounter)); }
+void FlashBoard90::showGameCounter() { Label10->setText(formatGameCounter(s_.gameCounter)); }
 
-void Form3::applyCellStyle() {
+void FlashBoard90::applyCellStyle() {
     const Colour back = colourFromText(s_.flashBoardBackColour).value_or(0);
     for (int k = 1; k <= 90; ++k) {
         Label7[k]->setBackStyle(s_.flashBoardOpaque);
@@ -161,7 +161,7 @@ void Form3::applyCellStyle() {
     }
 }
 
-void Form3::setCellFont(const QString &family) {
+void FlashBoard90::setCellFont(const QString &family) {
     for (int k = 1; k <= 90; ++k) {
         QFont f = Label7[k]->font();
         f.setFamily(family);
@@ -171,18 +171,18 @@ void Form3::setCellFont(const QString &family) {
 
 // ---- The game on the board
 
-void Form3::light(int number, bool lit) {
+void FlashBoard90::light(int number, bool lit) {
     Label7[number]->setForeColor(lit ? colourFromText(s_.boardFontColour).value_or(0) : kUnlitNumber);
 }
 
-void Form3::showGame() {
+void FlashBoard90::showGame() {
     for (int k = 1; k <= 90; ++k) light(k, game_.isCalled(k));
     Label1->setText(QString::number(game_.shownNumber()));
     Label2->setText(QString::number(game_.count()));
     Label5->setText(game_.shownName().isEmpty() ? idleCallCaption() : game_.shownName());
 }
 
-void Form3::showCall(const Call90 &call, int previous) {
+void FlashBoard90::showCall(const Call90 &call, int previous) {
     if (previous > 0) light(previous, true);
     Label2->setText(QString::number(call.count));
     light(call.number, true);
@@ -195,20 +195,20 @@ void Form3::showCall(const Call90 &call, int previous) {
     }
 }
 
-void Form3::callEnded(int number) {
+void FlashBoard90::callEnded(int number) {
     if (Timer1->enabled()) light(number, true);
 }
 
-void Form3::clearGame() {
+void FlashBoard90::clearGame() {
     Label1->setText(QStringLiteral("0"));
     Label2->setText(QStringLiteral("0"));
     Label5->setText(idleCallCaption());
     for (int k = 1; k <= 90; ++k) light(k, false);
 }
 
-void Form3::stopBlink() { Timer1->setEnabled(false); }
+void FlashBoard90::stopBlink() { Timer1->setEnabled(false); }
 
-void Form3::blinkTick() {
+void FlashBoard90::blinkTick() {
     s_.flashTick++;
     Label *cell = Label7[s_.currentNumber90];
     switch (blinkStep(s_.flashTick)) {
@@ -227,24 +227,24 @@ void Form3::blinkTick() {
     }
 }
 
-void Form3::showStage(const QString &text, const std::array<bool, 3> &lines) {
+void FlashBoard90::showStage(const QString &text, const std::array<bool, 3> &lines) {
     Line *mine[] = {Line1, Line2, Line3};
     for (size_t i = 0; i < 3; ++i) mine[i]->setVisible(lines[i]);
     if (!text.isEmpty()) Label8->setText(text);
 }
 
-void Form3::showModeLine(bool manual) { (manual ? Label4 : Label6)->show(); }
+void FlashBoard90::showModeLine(bool manual) { (manual ? Label4 : Label6)->show(); }
 
 // ---- Opening and closing
 
-void Form3::showBoard() {
+void FlashBoard90::showBoard() {
     setGeometry(screen_);
     show();
     raise();
     activateWindow();
 }
 
-void Form3::openManual() {
+void FlashBoard90::openManual() {
     showBoard();
     Frame1->hide();
     Label11->hide();
@@ -256,7 +256,7 @@ void Form3::openManual() {
     Frame2->setVisible(s_.gameCounterVisible == 1);
 }
 
-void Form3::openAutomatic() {
+void FlashBoard90::openAutomatic() {
     Label11->setGeometry(layout_.paused);
     Label11->hide();
     setCellFont(s_.boardFontName);
@@ -273,7 +273,7 @@ void Form3::openAutomatic() {
     Frame1->setVisible(s_.sessionRunning);
 }
 
-void Form3::closeBoard() {
+void FlashBoard90::closeBoard() {
     hide();
     caller_->boardClosed();
 }
@@ -281,12 +281,12 @@ void Form3::closeBoard() {
 // The background is drawn for the damaged part only, straight onto the
 // window: a blinking cell repaints a cell, and no second screenful of pixels
 // is kept beside the window's own.
-void Form3::paintEvent(QPaintEvent *e) {
+void FlashBoard90::paintEvent(QPaintEvent *e) {
     QPainter p(this);
     background_.paint(p, size(), e->rect(), devicePixelRatioF());
 }
 
-void Form3::hideEvent(QHideEvent *e) {
+void FlashBoard90::hideEvent(QHideEvent *e) {
     background_.release();
     releaseWindowBuffers();
     Form::hideEvent(e);
@@ -294,11 +294,11 @@ void Form3::hideEvent(QHideEvent *e) {
 
 // ---- Keys
 
-void Form3::showPaused() {
+void FlashBoard90::showPaused() {
     if (!s_.fullScreenOn) Label11->show();
 }
 
-void Form3::toggleStageCard() {
+void FlashBoard90::toggleStageCard() {
     if (stageCardShown()) {
         for (Line *l : {Line1, Line2, Line3}) l->hide();
         caller_->animateStage(false);
@@ -317,7 +317,7 @@ void Form3::toggleStageCard() {
     }
 }
 
-void Form3::enterPressed() {
+void FlashBoard90::enterPressed() {
     if (caller_->autoCalling() || !Label11->isHidden()) return;
     if (Label2->text() == QLatin1String("0")) s_.currentNumber90 = 0;
     if (s_.currentNumber90 > 0) light(s_.currentNumber90, true);
@@ -325,7 +325,7 @@ void Form3::enterPressed() {
     if (s_.fullScreenOn) Label4->hide();
 }
 
-void Form3::keyReleased(int code) {
+void FlashBoard90::keyReleased(int code) {
     switch (code) {
     case 112: toggleStageCard(); break;  // F1
     case 32:                             // Space: check a claim

@@ -1,5 +1,5 @@
 #pragma once
-// Form3: the players' full-screen 90-ball flash board.
+// FlashBoard90: the players' full-screen 90-ball flash board.
 #include "art/backgrounds.h"
 #include "boards/board90.h"
 #include "boards/flash_geometry.h"
@@ -8,10 +8,10 @@
 
 namespace tallyhall {
 
-class Form3 : public platform::Form, public Board90 {
+class FlashBoard90 : public platform::Form, public Board90 {
     Q_OBJECT
 public:
-    Form3(SharedState &state, const Caller90 &game, platform::WindowLink<BoardOwner90> caller);
+    FlashBoard90(SharedState &state, const Caller90 &game, platform::WindowLink<BoardOwner90> caller);
 
     // Board90
     bool showing() const override { return isVisible(); }

@@ -1,4 +1,4 @@
-// Form5: the pattern grid: stepping through the patterns, drawing one by
+// CallerWindow75: the pattern grid: stepping through the patterns, drawing one by
 // hand, its colour, the "Multi Line" animation, and the picks of the picker.
 #include <QPainter>
 
@@ -14,7 +14,7 @@ namespace {
 constexpr Colour kBlank = kSysWindowBackground;  // a square outside the pattern
 }
 
-void Form5::connectPatternHandlers() {
+void CallerWindow75::connectPatternHandlers() {
     for (int k = 1; k <= kPatternMarks; ++k)
         connect(Picture4[k], &Picture::clicked, this, [this, k] { squareClicked(k); });
     connect(Picture5, &Picture::clicked, this, [this] { chooseColour(); });
@@ -28,9 +28,9 @@ void Form5::connectPatternHandlers() {
     Picture5->setBackColor(colourFromText(s_.patternColour).value_or(0));
 }
 
-bool Form5::marked(int k) const { return Picture4[k]->backColor() != kBlank; }
+bool CallerWindow75::marked(int k) const { return Picture4[k]->backColor() != kBlank; }
 
-void Form5::patternselect() {
+void CallerWindow75::patternselect() {
     if (!s_.sessionRunning && !s_.patternPickForCaller) {
         s_.patternIndex = std::int16_t(steppedPatternIndex(s_.patternIndex, s_.patternStepNext, s_.patternStepBack,
                                                            s_.sessionRunning, s_.patternPickForCaller));
@@ -47,7 +47,7 @@ void Form5::patternselect() {
 }
 
 // The arrows: the upper one steps on to the next pattern, the lower one back.
-void Form5::stepPattern(bool next) {
+void CallerWindow75::stepPattern(bool next) {
     hideTools();
     s_.patternStepNext = std::int16_t(next ? 2 : 1);
     s_.patternStepBack = std::int16_t(next ? 1 : 2);
@@ -60,7 +60,7 @@ void Form5::stepPattern(bool next) {
 }
 
 // An empty grid for a pattern of the operator's own.
-void Form5::clearGrid() {
+void CallerWindow75::clearGrid() {
     Label5->setText(QStringLiteral("0"));
     hideTools();
     for (Picture *p : Picture4) p->setBackColor(kBlank);
@@ -69,7 +69,7 @@ void Form5::clearGrid() {
     Picture8->hide();
 }
 
-void Form5::squareClicked(int k) {
+void CallerWindow75::squareClicked(int k) {
     Label5->setText(QStringLiteral("Custom"));
     const Colour colour = colourFromText(s_.patternColour).value_or(0);
     Picture *square = Picture4[k];
@@ -79,7 +79,7 @@ void Form5::squareClicked(int k) {
         square->setBackColor(kBlank);
 }
 
-void Form5::chooseColour() {
+void CallerWindow75::chooseColour() {
     const Colour old = colourFromText(s_.patternColour).value_or(0);
     const std::optional<QColor> chosen = services().dialogs->colour(this, toQColor(old));
     if (chosen) {
@@ -92,28 +92,28 @@ void Form5::chooseColour() {
     Command8->setFocus();
 }
 
-PatternView Form5::currentPattern() const {
+PatternView CallerWindow75::currentPattern() const {
     PatternView v;
     for (int k = 1; k <= kPatternMarks; ++k) v.marks[size_t(k - 1)] = marked(k);
     v.multiLine = !Picture8->isHidden();
     return v;
 }
 
-void Form5::selectPattern(int index) {
+void CallerWindow75::selectPattern(int index) {
     s_.patternIndex = std::int16_t(index);
     patternselect();
 }
 
-void Form5::showMultiLine(bool shown) { Picture8->setVisible(shown); }
+void CallerWindow75::showMultiLine(bool shown) { Picture8->setVisible(shown); }
 
-FreeLetters Form5::freeLetters() const {
+FreeLetters CallerWindow75::freeLetters() const {
     return {!Label10->isHidden(), !Label11->isHidden(), !Label12->isHidden(), !Label13->isHidden(),
             !Label14->isHidden()};
 }
 
 // The pick's own steps on this window and the board; the picker keeps the
 // pick flags and clears them when this returns.
-void Form5::patternPicked(int index) {
+void CallerWindow75::patternPicked(int index) {
     Board75 *board = links_.board.ifLoaded();
     if (board && board->showing()) {
         // Picked while the players watch: the pattern changes on the spot.
@@ -140,7 +140,7 @@ void Form5::patternPicked(int index) {
 
 // One frame of the animation a second, and the window's place on the
 // primary screen remembered.
-void Form5::timer2Tick() {
+void CallerWindow75::timer2Tick() {
     ++multiLineFrame;
     if (multiLineFrame >= 1 && multiLineFrame <= 5) {
         const QImage &frame = multiLineImage(multiLineFrame);
@@ -154,7 +154,7 @@ void Form5::timer2Tick() {
 
 // Each frame is read from its file once; a missing or unreadable file is
 // drawn from the program's own artwork instead, so the game goes on.
-const QImage &Form5::multiLineImage(int frame) {
+const QImage &CallerWindow75::multiLineImage(int frame) {
     QImage &img = multiFrames_[size_t(frame)];
     if (img.isNull() && !img.load(dir_.path(QStringLiteral("\\System\\Multi\\%1.bmp").arg(frame)))) {
         img = QImage(150, 150, QImage::Format_RGB32);

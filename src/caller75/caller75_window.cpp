@@ -1,4 +1,4 @@
-// Form5: the 75-ball caller window: the call, taking a call back, the board
+// CallerWindow75: the 75-ball caller window: the call, taking a call back, the board
 // clicks, the reset, automatic calling, full-screen play and the window's own
 // events.
 #include "caller75/caller75_window.h"
@@ -27,10 +27,10 @@ using namespace platform;
 
 // ---- The call
 
-void Form5::callNumber() { call(std::nullopt); }
-void Form5::callNumber(int preset) { call(preset); }
+void CallerWindow75::callNumber() { call(std::nullopt); }
+void CallerWindow75::callNumber(int preset) { call(preset); }
 
-void Form5::call(std::optional<int> preset) {
+void CallerWindow75::call(std::optional<int> preset) {
     if (calling_) return;  // a pause in progress handles events; never nest calls
     {
         calling_ = true;
@@ -41,7 +41,7 @@ void Form5::call(std::optional<int> preset) {
     if (std::exchange(resetAfterCall_, false)) resetGame();
 }
 
-void Form5::runCall(std::optional<int> preset) {
+void CallerWindow75::runCall(std::optional<int> preset) {
     hideTools();
     Board75 *board = links_.board.ifLoaded();
     if (board && game_.count() > 0) board->callEnded(game_.current());  // the last blink ends lit
@@ -78,7 +78,7 @@ void Form5::runCall(std::optional<int> preset) {
 
 // The voice starts, and the call holds the next one back for the call speed,
 // handling the window's events meanwhile.
-void Form5::voicePause(const Call75 &c) {
+void CallerWindow75::voicePause(const Call75 &c) {
     const QString folder = s_.voiceMale == 1 ? QStringLiteral("male") : QStringLiteral("Female");
     const QString file = QString(c.letter.toLower()) + QString::number(c.number) + QStringLiteral(".wav");
     services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\%1\\%2").arg(folder, file)), false);
@@ -91,13 +91,13 @@ void Form5::voicePause(const Call75 &c) {
     }
 }
 
-void Form5::refreshHistory() {
+void CallerWindow75::refreshHistory() {
     if (auto *h = links_.history.ifLoaded()) h->fillRows(game_.count(), game_.order());
 }
 
 // A click on a lit ball takes it back, if it is the latest call and the
 // board takes clicks.
-void Form5::takeBack(int n) {
+void CallerWindow75::takeBack(int n) {
     if (!boardActive75 || calling_ || !game_.canTakeBack(n)) return;
     const TakenBack t = game_.takeBack();
     Picture2[n]->hide();
@@ -117,7 +117,7 @@ void Form5::takeBack(int n) {
 
 // A click on the board: a number calls it; the strip at the right declares a
 // letter row free and calls what is left of it.
-void Form5::boardClicked() {
+void CallerWindow75::boardClicked() {
     if (!boardActive75) return;
     const double x = boardMouseX, y = boardMouseY;
     if (x <= 675 && y <= 225) {
@@ -134,7 +134,7 @@ void Form5::boardClicked() {
         if (y > kBands[row].from && y < kBands[row].to) return callRow(row);
 }
 
-void Form5::callRow(int row) {
+void CallerWindow75::callRow(int row) {
     Label *free[] = {Label10, Label11, Label12, Label13, Label14};
     free[row]->show();
     const int before = game_.count();
@@ -147,7 +147,7 @@ void Form5::callRow(int row) {
 }
 
 // The whole game as it stands: balls, letter, number, count.
-void Form5::showGame() {
+void CallerWindow75::showGame() {
     for (int n = 1; n <= Caller75::kNumbers; ++n) Picture2[n]->setVisible(game_.isCalled(n));
     const int shown = game_.shownNumber();
     if (shown > 0) Label1->setText(Caller75::letterOf(shown));
@@ -158,7 +158,7 @@ void Form5::showGame() {
 
 // ---- The reset
 
-void Form5::reset() {
+void CallerWindow75::reset() {
     // Never inside a call's pause; but never lost: it runs when the call ends.
     if (calling_) {
         resetAfterCall_ = true;
@@ -169,7 +169,7 @@ void Form5::reset() {
     resetGame();
 }
 
-void Form5::resetGame() {
+void CallerWindow75::resetGame() {
     hideTools();
     Timer1->setEnabled(false);
     showAuto(false);
@@ -198,18 +198,18 @@ void Form5::resetGame() {
     }
 }
 
-void Form5::askGameCounter(bool *answeredYes) {
+void CallerWindow75::askGameCounter(bool *answeredYes) {
     *answeredYes =
         services().dialogs->message(this, QStringLiteral("Increase game counter?"), Buttons::YesNo) == Answer::Yes;
     if (!*answeredYes) return;
     increaseGameCounter(s_);
-    if (Form16 *w = links_.settings.ifLoaded()) w->showGameCounter();
-    if (Form10 *b = links_.backdrop.ifLoaded()) b->showCounter();
+    if (SettingsWindow *w = links_.settings.ifLoaded()) w->showGameCounter();
+    if (BackdropWindow *b = links_.backdrop.ifLoaded()) b->showCounter();
     if (Board75 *b = links_.board.ifLoaded()) b->showGameCounter();
 }
 
 // The calls cleared from every window and from the disk.
-void Form5::clearGame() {
+void CallerWindow75::clearGame() {
     if (auto *h = links_.history.ifLoaded()) {
         h->clearRows(game_.count());
         h->scrollToTop();
@@ -223,18 +223,18 @@ void Form5::clearGame() {
     if (auto *b = links_.board.ifLoaded()) b->clearGame();
 }
 
-void Form5::shortreset() {
+void CallerWindow75::shortreset() {
     s_.winFound = false;
     clearGame();
 }
 
 // ---- Automatic calling and the speed
 
-bool Form5::autoCalling() const { return Timer1->enabled(); }
-void Form5::startAutoCalling() { Timer1->setEnabled(true); }
-void Form5::stopAutoCalling() { Timer1->setEnabled(false); }
+bool CallerWindow75::autoCalling() const { return Timer1->enabled(); }
+void CallerWindow75::startAutoCalling() { Timer1->setEnabled(true); }
+void CallerWindow75::stopAutoCalling() { Timer1->setEnabled(false); }
 
-void Form5::timer1Tick() {
+void CallerWindow75::timer1Tick() {
     services().waiting->handlePendingEvents();
     Board75 *board = links_.board.ifLoaded();
     if (board && board->showing()) board->hidePausedAndKeyLine();
@@ -244,16 +244,16 @@ void Form5::timer1Tick() {
         if ((board = links_.board.ifLoaded())) board->hideKeyLine();
 }
 
-void Form5::setCallSpeedControl(int ms) {
+void CallerWindow75::setCallSpeedControl(int ms) {
     if (VScroll1->value() == ms)
         speedChanged(ms);
     else
         VScroll1->setValue(ms);
 }
 
-float Form5::callSpeedSeconds() const { return Text3->text().toFloat(); }
+float CallerWindow75::callSpeedSeconds() const { return Text3->text().toFloat(); }
 
-void Form5::speedChanged(int v) {
+void CallerWindow75::speedChanged(int v) {
     const float seconds = float(v) / 1000.0f;
     Text3->setText(text::plainSingle(seconds));
     Text3->move(Text3->x(), int(4 * seconds + 11));
@@ -261,39 +261,39 @@ void Form5::speedChanged(int v) {
     if (Timer1->interval() != 1) Timer1->setInterval(callDelayMs75);
 }
 
-void Form5::showAuto(bool running) {
+void CallerWindow75::showAuto(bool running) {
     Command6->setVisible(!running);
     Command7->setVisible(running);
 }
 
-void Form5::hideTools() {
+void CallerWindow75::hideTools() {
     List1->hide();
     VScroll1->hide();
     Text3->hide();
 }
 
-void Form5::hidePopups() { List1->hide(); }
+void CallerWindow75::hidePopups() { List1->hide(); }
 
 // ---- The win check
 
-void Form5::checkCall() { Command8->click(); }
+void CallerWindow75::checkCall() { Command8->click(); }
 
-void Form5::startCheck() {
+void CallerWindow75::startCheck() {
     if (Label5->text() == QLatin1String("0")) return;  // a cleared grid holds no pattern yet
     s_.winConfirmed = 0;
     Timer1->setEnabled(false);
-    if (CardCheckWindow *check = links_.check.get()) check->openCheck(currentPattern());
+    if (CardWinCheck *check = links_.check.get()) check->openCheck(currentPattern());
 }
 
 // ---- Full-screen play
 
-void Form5::moveForm75() {
+void CallerWindow75::moveForm75() {
     const int boardHeight = pixelsToTwips(s_.screenHeightPx);
     if (twipsTop() < boardHeight) s_.callerTop75 = std::int16_t(std::clamp(twipsTop(), -32768, 32767));
     setTopTwips(boardHeight + 100);
 }
 
-void Form5::fullScreenPlay() {
+void CallerWindow75::fullScreenPlay() {
     if (s_.flashBoardToSecondScreen == 0) moveForm75();
     showAuto(true);
     services().waiting->handlePendingEvents();
@@ -301,13 +301,13 @@ void Form5::fullScreenPlay() {
     Timer1->setEnabled(true);
 }
 
-void Form5::openFullScreen() {
+void CallerWindow75::openFullScreen() {
     if (s_.flashBoardToSecondScreen == 0) moveForm75();
     s_.fullScreenOn = true;
     if (Board75 *board = links_.board.get()) board->openManual(currentPattern());
 }
 
-void Form5::boardClosed() {
+void CallerWindow75::boardClosed() {
     show();
     shell_.hide90Windows();
     Timer1->setEnabled(false);
@@ -320,7 +320,7 @@ void Form5::boardClosed() {
     activateWindow();
 }
 
-void Form5::openPatternPicker() {
+void CallerWindow75::openPatternPicker() {
     s_.patternStepNext = s_.patternStepBack = 0;
     Timer1->setEnabled(false);
     if (PatternPicker *picker = links_.picker.get()) picker->showPicker();
@@ -328,7 +328,7 @@ void Form5::openPatternPicker() {
 
 // ---- The option list, the menus and switching games
 
-void Form5::listClicked(int index, const QString &text) {
+void CallerWindow75::listClicked(int index, const QString &text) {
     if (text == QLatin1String("Full Screen")) {
         openFullScreen();
     } else if (text == QLatin1String("Settings")) {
@@ -351,12 +351,12 @@ void Form5::listClicked(int index, const QString &text) {
     hideTools();
 }
 
-void Form5::comeForward() {
+void CallerWindow75::comeForward() {
     show();
     activateWindow();
 }
 
-void Form5::showHistory() {
+void CallerWindow75::showHistory() {
     HistoryWindow *w = links_.history.get();
     if (w->Check1->value() == 0) {
         w->stopFollowing();
@@ -371,7 +371,7 @@ void Form5::showHistory() {
 
 // ---- Keys and window events
 
-void Form5::keyReleased(int code) {
+void CallerWindow75::keyReleased(int code) {
     switch (code) {
     case 65: Command6->click(); break;  // A
     case 70: Command2->click(); break;  // F
@@ -381,13 +381,13 @@ void Form5::keyReleased(int code) {
     }
 }
 
-void Form5::onActivate() {
-    if (Form10 *b = links_.backdrop.ifLoaded()) b->setBackColour(colourFromText(s_.backdropColour).value_or(0));
+void CallerWindow75::onActivate() {
+    if (BackdropWindow *b = links_.backdrop.ifLoaded()) b->setBackColour(colourFromText(s_.backdropColour).value_or(0));
     s_.cardFooterText = QStringLiteral("Your Text Here");
     Timer2->setEnabled(true);
 }
 
-void Form5::onDeactivate() {
+void CallerWindow75::onDeactivate() {
     if (QWidget *to = QApplication::activeWindow(); to && to == links_.backdrop.ifLoaded()) return;
     if (isMinimised()) shell_.closeToolsOnMinimise();
     const Board75 *board = links_.board.ifLoaded();
@@ -397,26 +397,26 @@ void Form5::onDeactivate() {
     }
 }
 
-void Form5::onResized() {
+void CallerWindow75::onResized() {
     if (!isVisible() || shell_.ended() || isMinimised()) return;
     if (painted_ && s_.backdropActive == 1) links_.backdrop->showBehind();
 }
 
-void Form5::showEvent(QShowEvent *e) {
+void CallerWindow75::showEvent(QShowEvent *e) {
     Form::showEvent(e);
     onResized();
 }
 
-void Form5::onUnload() {
+void CallerWindow75::onUnload() {
     if (!shell_.ended()) shell_.shutdown();
 }
 
-void Form5::mousePressEvent(QMouseEvent *e) {
+void CallerWindow75::mousePressEvent(QMouseEvent *e) {
     hideTools();
     Form::mousePressEvent(e);
 }
 
-bool Form5::eventFilter(QObject *o, QEvent *e) {
+bool CallerWindow75::eventFilter(QObject *o, QEvent *e) {
     if (o == Picture1 && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)) {
         const QPointF at = static_cast<QMouseEvent *>(e)->position();
         boardMouseX = at.x();

@@ -1,5 +1,5 @@
 #pragma once
-// Form5: the 75-ball caller window.
+// CallerWindow75: the 75-ball caller window.
 #include <QImage>
 #include <array>
 
@@ -19,28 +19,28 @@ class QAction;
 namespace tallyhall {
 
 class HistoryWindow;
-class Form10;
-class Form16;
+class BackdropWindow;
+class SettingsWindow;
 
-// The windows Form5 talks to, each built when first touched.
-struct Form5Links {
+// The windows CallerWindow75 talks to, each built when first touched.
+struct CallerWindow75Links {
     platform::WindowLink<Board75> board;
     platform::WindowLink<HistoryWindow> history;
-    platform::WindowLink<Form10> backdrop;
-    platform::WindowLink<Form16> settings;
+    platform::WindowLink<BackdropWindow> backdrop;
+    platform::WindowLink<SettingsWindow> settings;
     platform::WindowLink<PatternPicker> picker;
-    platform::WindowLink<CardCheckWindow> check;
+    platform::WindowLink<CardWinCheck> check;
 };
 
-class Form5 : public platform::Form,
+class CallerWindow75 : public platform::Form,
               public BoardOwner75,
               public HistoryOwner,
               public PatternPickOwner,
               public CardCheckOwner {
     Q_OBJECT
 public:
-    Form5(SharedState &state, Caller75 &game, Shell &shell, Form5Links links, const AppDir &dir);
-    ~Form5() override;
+    CallerWindow75(SharedState &state, Caller75 &game, Shell &shell, CallerWindow75Links links, const AppDir &dir);
+    ~CallerWindow75() override;
 
     // The call: draws (or takes the number a board click chose), shows,
     // records and (with the voice) speaks it. Ignored while a call runs.
@@ -176,7 +176,7 @@ private:
     SharedState &s_;
     Caller75 &game_;
     Shell &shell_;
-    Form5Links links_;
+    CallerWindow75Links links_;
     const AppDir &dir_;
     bool calling_ = false;
     bool resetAfterCall_ = false;

@@ -1,4 +1,4 @@
-// Form5: the 75-ball caller window's controls, as designed.
+// CallerWindow75: the 75-ball caller window's controls, as designed.
 #include <QMenuBar>
 #include <QPainter>
 
@@ -22,7 +22,7 @@ const Colour kPanel = rgbHex(0xF4EBD9);  // the number displays' face
 QRect onBoard(const QRectF &r) { return r.translated(kBoard.topLeft()).toAlignedRect(); }
 }  // namespace
 
-Form5::Form5(SharedState &state, Caller75 &game, Shell &shell, Form5Links links, const AppDir &dir)
+CallerWindow75::CallerWindow75(SharedState &state, Caller75 &game, Shell &shell, CallerWindow75Links links, const AppDir &dir)
     : Form(QStringLiteral("Form5"), nullptr,
            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
@@ -53,9 +53,9 @@ Form5::Form5(SharedState &state, Caller75 &game, Shell &shell, Form5Links links,
     patternselect();
 }
 
-Form5::~Form5() = default;
+CallerWindow75::~CallerWindow75() = default;
 
-void Form5::buildMenus() {
+void CallerWindow75::buildMenus() {
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
     options = addMenu(menuBar, QStringLiteral("options"), QStringLiteral("Options"));
@@ -69,7 +69,7 @@ void Form5::buildMenus() {
     body_ = placeBelowMenuBar(this, menuBar, QSize(kBodyWidth, kBodyHeight));
 }
 
-void Form5::buildBoard() {
+void CallerWindow75::buildBoard() {
     Picture1 = new Picture(body_, QStringLiteral("Picture1"));
     Picture1->setGeometry(kBoard);
     Picture1->setPainter([](QPainter &p, const QRectF &r) { art::paintBoard75(p, r); });
@@ -97,7 +97,7 @@ void Form5::buildBoard() {
     Label10 = free[0], Label11 = free[1], Label12 = free[2], Label13 = free[3], Label14 = free[4];
 }
 
-void Form5::buildDisplays() {
+void CallerWindow75::buildDisplays() {
     const TextStyle big{.points = 72, .bold = true, .fore = rgbHex(0x800000), .back = kPanel, .align = Qt::AlignCenter};
     Label1 = makeLabel(body_, QStringLiteral("Label1"), QRect(8, 240, 62, 92), QStringLiteral("0"), big);
     Label2 = makeLabel(body_, QStringLiteral("Label2"), QRect(72, 240, 124, 92), QStringLiteral("0"), big);
@@ -112,7 +112,7 @@ void Form5::buildDisplays() {
                        {.points = 10, .bold = true, .fore = rgbHex(0xE0E0E0)});
 }
 
-void Form5::buildButtons() {
+void CallerWindow75::buildButtons() {
     auto button = [this](const char *name, const char *caption, art::Icon icon, const char *tip, QRect where) {
         Button *b =
             makeButton(body_, QLatin1String(name), QLatin1String(caption), art::icon(icon), QLatin1String(tip), where);
@@ -150,7 +150,7 @@ void Form5::buildButtons() {
     }
 }
 
-void Form5::buildPatternGrid() {
+void CallerWindow75::buildPatternGrid() {
     Picture4.create(QStringLiteral("Picture4"), 1, 24, [this](int k) {
         auto *p = new Picture(body_);
         const int square = k < 13 ? k : k + 1;  // the free centre has no mark
@@ -189,7 +189,7 @@ void Form5::buildPatternGrid() {
     Command9 = button("Command9", art::Icon::PickPattern, "Click to select a pattern", QRect(682, 302, 42, 56));
 }
 
-void Form5::buildTools() {
+void CallerWindow75::buildTools() {
     List1 = makeOptionList(body_, {QStringLiteral("Full Screen"), QStringLiteral("Settings"),
                                    QStringLiteral("Start as 90 ball"), QStringLiteral("Show History"),
                                    QStringLiteral("Voice on"), QStringLiteral("Sound on"), QStringLiteral("Exit")});
@@ -205,7 +205,7 @@ void Form5::buildTools() {
     Timer2 = new Timer(this, QStringLiteral("Timer2"), 1000);
 }
 
-void Form5::paintEvent(QPaintEvent *) {
+void CallerWindow75::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.drawPixmap(0, 0, cachedBackground(background_, this, art::paintCallerBackground));
     if (!painted_) {
@@ -217,7 +217,7 @@ void Form5::paintEvent(QPaintEvent *) {
 
 // ---- Handlers
 
-void Form5::connectHandlers() {
+void CallerWindow75::connectHandlers() {
     connect(Picture1, &Picture::clicked, this, [this] { boardClicked(); });
     for (int n = 1; n <= Caller75::kNumbers; ++n)
         connect(Picture2[n], &Picture::clicked, this, [this, n] { takeBack(n); });
@@ -243,14 +243,14 @@ void Form5::connectHandlers() {
         s_.printInkSaver = Check2->value() == 1;
         if (s_.printInkSaver) Command8->setFocus();
     });
-    connect(List1, &ListBox::clickEvent, this, &Form5::listClicked);
+    connect(List1, &ListBox::clickEvent, this, &CallerWindow75::listClicked);
     connect(List1, &ListBox::focusLost, this, [this] { List1->hide(); });
-    connect(VScroll1, &ScrollBar::change, this, &Form5::speedChanged);
-    connect(Timer1, &Timer::tick, this, &Form5::timer1Tick);
-    connect(Timer2, &Timer::tick, this, &Form5::timer2Tick);
+    connect(VScroll1, &ScrollBar::change, this, &CallerWindow75::speedChanged);
+    connect(Timer1, &Timer::tick, this, &CallerWindow75::timer1Tick);
+    connect(Timer2, &Timer::tick, this, &CallerWindow75::timer2Tick);
 }
 
-void Form5::connectMenus() {
+void CallerWindow75::connectMenus() {
     connect(options, &QAction::triggered, this, [this] {
         List1->setVisible(List1->isHidden());
         if (List1->isVisible()) List1->setFocus();

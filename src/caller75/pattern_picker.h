@@ -1,5 +1,5 @@
 #pragma once
-// The pattern picker (Form17) and the window that takes its pick (Form5).
+// The pattern picker (PatternPickerWindow) and the window that takes its pick (CallerWindow75).
 namespace tallyhall {
 
 class PatternPicker {

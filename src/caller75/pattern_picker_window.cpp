@@ -1,4 +1,4 @@
-// Form17: the pattern picker.
+// PatternPickerWindow: the pattern picker.
 #include "caller75/pattern_picker_window.h"
 
 #include <QCoreApplication>
@@ -73,7 +73,7 @@ private:
 
 }  // namespace
 
-Form17::Form17(SharedState &state, WindowLink<PatternPickOwner> owner)
+PatternPickerWindow::PatternPickerWindow(SharedState &state, WindowLink<PatternPickOwner> owner)
     : Form(QStringLiteral("Form17"), nullptr,
            Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       s_(state),
@@ -86,7 +86,7 @@ Form17::Form17(SharedState &state, WindowLink<PatternPickOwner> owner)
     buildScrollBar();
 }
 
-void Form17::buildSheet() {
+void PatternPickerWindow::buildSheet() {
     Picture1 = new PatternSheet(this, s_, [this](int i) { pick(i); });
     Picture1->setAccessibleName(QStringLiteral("Patterns"));
     setTwipsGeometry(Picture1, picker::kSheetMarginTwips, picker::sheetTopTwips(0), picker::kSheetWidthTwips,
@@ -94,7 +94,7 @@ void Form17::buildSheet() {
 }
 
 // The boxes sit on the sheet, so they scroll with it, each under its card.
-void Form17::buildBoxes() {
+void PatternPickerWindow::buildBoxes() {
     const QRectF sheet(QPointF(0, 0), QSizeF(Picture1->size()));
     // Narrow and bold: the longest caption fits with room, and reads at a glance.
     const QFont font = fontPoints(QStringLiteral("Arial Narrow"), 9, true);
@@ -112,7 +112,7 @@ void Form17::buildBoxes() {
     });
 }
 
-void Form17::buildScrollBar() {
+void PatternPickerWindow::buildScrollBar() {
     VScroll1 = new ScrollBar(Qt::Vertical, this, QStringLiteral("VScroll1"));
     VScroll1->setGeometry(twipsToPixels(picker::kScrollBarLeftTwips), 0,
                           width() - twipsToPixels(picker::kScrollBarLeftTwips), height());
@@ -120,12 +120,12 @@ void Form17::buildScrollBar() {
     VScroll1->setSingleStep(picker::kScrollSmallStep);
     VScroll1->setPageStep(picker::kScrollLargeStep);
     VScroll1->setAccessibleName(QStringLiteral("Scroll the patterns"));
-    connect(VScroll1, &ScrollBar::change, this, &Form17::scrollTo);
+    connect(VScroll1, &ScrollBar::change, this, &PatternPickerWindow::scrollTo);
 }
 
-void Form17::scrollTo(int value) { Picture1->move(Picture1->x(), twipsToPixels(picker::sheetTopTwips(value))); }
+void PatternPickerWindow::scrollTo(int value) { Picture1->move(Picture1->x(), twipsToPixels(picker::sheetTopTwips(value))); }
 
-void Form17::showPicker() {
+void PatternPickerWindow::showPicker() {
     if (!placed_) {
         // The first time, in the middle of the screen; then where the
         // operator leaves it.
@@ -137,7 +137,7 @@ void Form17::showPicker() {
     activateWindow();
 }
 
-void Form17::hidePicker() {
+void PatternPickerWindow::hidePicker() {
     endWait();
     hide();
 }
@@ -145,7 +145,7 @@ void Form17::hidePicker() {
 // The caller window (or the showing flash board) makes the pattern current;
 // the picker's own part is what it waited for. The flags stay as the opener
 // set them until the owner is done, so its patternselect never steps.
-void Form17::pick(int index) {
+void PatternPickerWindow::pick(int index) {
     const bool forSession = s_.patternPickForSession;
     owner_->patternPicked(index);
     endWait();
@@ -156,14 +156,14 @@ void Form17::pick(int index) {
 // Nothing waits for a pick once the picker is gone, whether a pattern was
 // picked or the operator closed it: the arrows step again, and a later pick
 // is not taken for a session row that gave up on it.
-void Form17::endWait() {
+void PatternPickerWindow::endWait() {
     s_.patternPickForCaller = false;
     s_.patternPickForSession = false;
 }
 
-void Form17::onUnload() { endWait(); }
+void PatternPickerWindow::onUnload() { endWait(); }
 
 // The wheel turns the bar wherever the pointer is over the window.
-void Form17::wheelEvent(QWheelEvent *e) { QCoreApplication::sendEvent(VScroll1, e); }
+void PatternPickerWindow::wheelEvent(QWheelEvent *e) { QCoreApplication::sendEvent(VScroll1, e); }
 
 }  // namespace tallyhall

@@ -1,5 +1,5 @@
 #pragma once
-// Form17: the pattern picker. Every pattern's card on one tall sheet, a box
+// PatternPickerWindow: the pattern picker. Every pattern's card on one tall sheet, a box
 // with its caption under each card, and a bar that scrolls the sheet; a click
 // on a box (or on its card) picks that pattern.
 #include "caller75/pattern_picker.h"
@@ -11,10 +11,10 @@ class QWheelEvent;
 
 namespace tallyhall {
 
-class Form17 final : public platform::Form, public PatternPicker {
+class PatternPickerWindow final : public platform::Form, public PatternPicker {
     Q_OBJECT
 public:
-    Form17(SharedState &state, platform::WindowLink<PatternPickOwner> owner);
+    PatternPickerWindow(SharedState &state, platform::WindowLink<PatternPickOwner> owner);
 
     // PatternPicker. Whoever opens the picker sets patternPickForCaller (and
     // patternPickForSession) first; hiding it ends the wait for a pick.

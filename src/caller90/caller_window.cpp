@@ -1,4 +1,4 @@
-// Form1: the 90-ball caller window: the call, the reset, automatic calling,
+// CallerWindow90: the 90-ball caller window: the call, the reset, automatic calling,
 // full-screen play and the window's own events.
 #include "caller90/caller_window.h"
 
@@ -27,7 +27,7 @@ using namespace platform;
 
 // ---- The call
 
-void Form1::callNumber() {
+void CallerWindow90::callNumber() {
     if (calling_) return;  // a pause in progress handles events; never nest calls
     {
         calling_ = true;
@@ -38,7 +38,7 @@ void Form1::callNumber() {
     if (std::exchange(resetAfterCall_, false)) resetGame();
 }
 
-void Form1::runCall() {
+void CallerWindow90::runCall() {
     const int previous = game_.count() > 0 ? game_.current() : 0;
     hideTools();
     if (soundOn90) services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\start.wav")), true);
@@ -72,7 +72,7 @@ void Form1::runCall() {
 
 // The voice starts, and the call holds the next one back for the call speed,
 // handling the window's events meanwhile.
-void Form1::voicePause(int number) {
+void CallerWindow90::voicePause(int number) {
     const QString folder = s_.voiceMale != 0 ? QStringLiteral("Male") : QStringLiteral("Female");
     services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\%1\\%2.wav").arg(folder).arg(number)), false);
     const Board90 *board = links_.board.ifLoaded();
@@ -84,20 +84,20 @@ void Form1::voicePause(int number) {
     }
 }
 
-void Form1::showCall(const Call90 &call) {
+void CallerWindow90::showCall(const Call90 &call) {
     Label3->setText(QString::number(call.number));
     Text2->setText(QString::number(call.count));
     Picture1[call.number]->show();
     Label1->setText(call.name);
 }
 
-void Form1::refreshHistory() {
+void CallerWindow90::refreshHistory() {
     if (auto *h = links_.history.ifLoaded()) h->fillRows(game_.count(), game_.order());
 }
 
 // ---- The reset
 
-void Form1::reset() {
+void CallerWindow90::reset() {
     // Never inside a call's pause, or the call would finish into a game that
     // is no longer there; but never lost either: it runs when the call ends,
     // and automatic calling stops at once.
@@ -110,7 +110,7 @@ void Form1::reset() {
     resetGame();
 }
 
-void Form1::resetGame() {
+void CallerWindow90::resetGame() {
     Board90 *board = links_.board.ifLoaded();
     if (board && board->showing()) board->stopBlink();
     s_.winFound = false;
@@ -127,16 +127,16 @@ void Form1::resetGame() {
     if (clear) clearGame();
 }
 
-void Form1::askGameCounter() {
+void CallerWindow90::askGameCounter() {
     if (services().dialogs->message(this, QStringLiteral("Increase game counter?"), Buttons::YesNo) != Answer::Yes)
         return;
     increaseGameCounter(s_);
-    if (Form10 *b = links_.backdrop.ifLoaded()) b->showCounter();
-    if (Form16 *w = links_.settings.ifLoaded()) w->showGameCounter();
+    if (BackdropWindow *b = links_.backdrop.ifLoaded()) b->showCounter();
+    if (SettingsWindow *w = links_.settings.ifLoaded()) w->showGameCounter();
     if (Board90 *b = links_.board.ifLoaded()) b->showGameCounter();
 }
 
-void Form1::clearGame() {
+void CallerWindow90::clearGame() {
     if (auto *h = links_.history.ifLoaded()) {
         h->clearRows(game_.count());
         h->scrollToTop();
@@ -154,7 +154,7 @@ void Form1::clearGame() {
 }
 
 // The whole game as it stands: balls, number, count, call name.
-void Form1::showGame() {
+void CallerWindow90::showGame() {
     for (int n = 1; n <= Caller90::kNumbers; ++n) Picture1[n]->setVisible(game_.isCalled(n));
     Label3->setText(QString::number(game_.shownNumber()));
     Text2->setText(QString::number(game_.count()));
@@ -163,7 +163,7 @@ void Form1::showGame() {
 
 // ---- Start-up
 
-void Form1::prepareForStart() {
+void CallerWindow90::prepareForStart() {
     Timer2->setEnabled(true);
     linn = 1;
     s_.winStage90 = 1;
@@ -172,14 +172,14 @@ void Form1::prepareForStart() {
     soundOn90 = false;
 }
 
-void Form1::restoreGame() {
+void CallerWindow90::restoreGame() {
     game_.restore();
     showGame();
     if (auto *b = links_.board.ifLoaded()) b->showGame();
     refreshHistory();
 }
 
-void Form1::loadBlueBalls() {
+void CallerWindow90::loadBlueBalls() {
     for (int n = 1; n <= Caller90::kNumbers; ++n) {
         const QString file = dir_.path(QStringLiteral("\\System\\Ball Set\\Blue set\\%1.bmp").arg(n));
         QImage img;
@@ -191,64 +191,64 @@ void Form1::loadBlueBalls() {
 
 // ---- Automatic calling and the speed
 
-bool Form1::autoCalling() const { return Timer1->enabled(); }
-void Form1::startAutoCalling() { Timer1->setEnabled(true); }
-void Form1::stopAutoCalling() { Timer1->setEnabled(false); }
+bool CallerWindow90::autoCalling() const { return Timer1->enabled(); }
+void CallerWindow90::startAutoCalling() { Timer1->setEnabled(true); }
+void CallerWindow90::stopAutoCalling() { Timer1->setEnabled(false); }
 
-void Form1::setCallSpeedControl(int ms) {
+void CallerWindow90::setCallSpeedControl(int ms) {
     if (VScroll1->value() == ms)
         speedChanged(ms);
     else
         VScroll1->setValue(ms);
 }
 
-float Form1::callSpeedSeconds() const { return Text3->text().toFloat(); }
+float CallerWindow90::callSpeedSeconds() const { return Text3->text().toFloat(); }
 
-void Form1::speedChanged(int v) {
+void CallerWindow90::speedChanged(int v) {
     const float seconds = float(v) / 1000.0f;
     Text3->setText(text::plainSingle(seconds));
     Text3->move(Text3->x(), int(5 * seconds + 10));
     s_.callInterval90 = std::int16_t(std::lround(double(seconds) * 1000.0));
 }
 
-void Form1::showAuto(bool running) {
+void CallerWindow90::showAuto(bool running) {
     Command4->setVisible(!running);
     Command5->setVisible(running);
 }
 
-void Form1::timer1Tick() {
+void CallerWindow90::timer1Tick() {
     callNumber();
     Timer1->setInterval(autoCallInterval(s_.voiceOn90, s_.callInterval90));
     if (game_.count() > 0)
         if (auto *b = links_.board.ifLoaded()) b->hideAutomaticLine();
 }
 
-void Form1::hideTools() {
+void CallerWindow90::hideTools() {
     List1->hide();
     VScroll1->hide();
     Text3->hide();
 }
 
-void Form1::hidePopups() { List1->hide(); }
+void CallerWindow90::hidePopups() { List1->hide(); }
 
 // The board's Space runs the check button, as a click on it would.
-void Form1::checkCall() { Command6->click(); }
+void CallerWindow90::checkCall() { Command6->click(); }
 
-void Form1::startCheck() {
+void CallerWindow90::startCheck() {
     Timer1->setEnabled(false);
     List1->hide();
-    if (TicketCheckWindow *check = links_.check.get()) check->openCheck(Label5->text());
+    if (TicketWinCheck *check = links_.check.get()) check->openCheck(Label5->text());
 }
 
 // ---- Full-screen play
 
-void Form1::moveForm90() {
+void CallerWindow90::moveForm90() {
     const int boardHeight = pixelsToTwips(s_.screenHeightPx);
     if (twipsTop() < boardHeight) s_.callerTop90 = std::int16_t(std::clamp(twipsTop(), -32768, 32767));
     setTopTwips(boardHeight + 100);
 }
 
-void Form1::fullScreenPlay() {
+void CallerWindow90::fullScreenPlay() {
     showAuto(true);
     Timer1->setEnabled(true);
     if (s_.flashBoardToSecondScreen == 0) moveForm90();
@@ -257,13 +257,13 @@ void Form1::fullScreenPlay() {
     if (!board->stageCardShown()) Timer2->setEnabled(false);
 }
 
-void Form1::openFullScreen() {
+void CallerWindow90::openFullScreen() {
     if (s_.flashBoardToSecondScreen == 0) moveForm90();
     s_.fullScreenOn = true;
     links_.board->openManual();
 }
 
-void Form1::boardClosed() {
+void CallerWindow90::boardClosed() {
     show();
     shell_.hide75Windows();
     Timer1->setEnabled(false);
@@ -274,11 +274,11 @@ void Form1::boardClosed() {
     activateWindow();
 }
 
-void Form1::animateStage(bool on) { Timer2->setEnabled(on); }
+void CallerWindow90::animateStage(bool on) { Timer2->setEnabled(on); }
 
 // ---- The option list and switching games
 
-void Form1::listClicked(int index, const QString &text) {
+void CallerWindow90::listClicked(int index, const QString &text) {
     if (text == QLatin1String("Full Screen")) {
         openFullScreen();
     } else if (text == QLatin1String("Voice on") || text == QLatin1String("Voice off")) {
@@ -301,18 +301,18 @@ void Form1::listClicked(int index, const QString &text) {
     hideTools();
 }
 
-void Form1::switchTo75() {
+void CallerWindow90::switchTo75() {
     List1->hide();
     shell_.switchTo75();
 }
 
-void Form1::leaveFor75() {
+void CallerWindow90::leaveFor75() {
     hide();
     if (auto *b = dynamic_cast<QWidget *>(links_.board.ifLoaded())) b->hide();
     Timer2->setEnabled(false);
 }
 
-void Form1::comeBack() {
+void CallerWindow90::comeBack() {
     show();
     activateWindow();
     Timer2->setEnabled(true);
@@ -322,7 +322,7 @@ void Form1::comeBack() {
 
 // ---- History
 
-void Form1::showHistory() {
+void CallerWindow90::showHistory() {
     HistoryWindow *w = links_.history.get();
     if (w->Check1->value() == 0) {
         w->stopFollowing();
@@ -337,7 +337,7 @@ void Form1::showHistory() {
 
 // ---- The win stage
 
-void Form1::winStageTick() {
+void CallerWindow90::winStageTick() {
     const StageLines lines = winStageLines(s_.winStage90, linn);
     linn = lines.nextPhase;
     const QString text = winStageText(s_.winStage90);
@@ -351,7 +351,7 @@ void Form1::winStageTick() {
 
 // ---- Keys and window events
 
-void Form1::keyReleased(int code) {
+void CallerWindow90::keyReleased(int code) {
     switch (code) {
     case 65: Command4->click(); break;  // A
     case 70: Command1->click(); break;  // F
@@ -361,11 +361,11 @@ void Form1::keyReleased(int code) {
     }
 }
 
-void Form1::onActivate() {
-    if (Form10 *b = links_.backdrop.ifLoaded()) b->setBackColour(colourFromText(s_.backdropColour).value_or(0));
+void CallerWindow90::onActivate() {
+    if (BackdropWindow *b = links_.backdrop.ifLoaded()) b->setBackColour(colourFromText(s_.backdropColour).value_or(0));
 }
 
-void Form1::onDeactivate() {
+void CallerWindow90::onDeactivate() {
     // The backdrop behind this window is not somewhere the operator goes;
     // a platform that activates it anyway is not the operator switching away.
     if (QWidget *to = QApplication::activeWindow(); to && to == links_.backdrop.ifLoaded()) return;
@@ -378,7 +378,7 @@ void Form1::onDeactivate() {
         if (auto *check = dynamic_cast<QWidget *>(links_.check.ifLoaded())) check->close();
 }
 
-void Form1::onResized() {
+void CallerWindow90::onResized() {
     if (!isVisible() || shell_.ended()) return;
     if (isMinimised()) {
         shell_.closeToolsOnMinimise();
@@ -389,22 +389,22 @@ void Form1::onResized() {
     if (painted_ && s_.backdropActive == 1) links_.backdrop->showBehind();
 }
 
-void Form1::showEvent(QShowEvent *e) {
+void CallerWindow90::showEvent(QShowEvent *e) {
     Form::showEvent(e);
     // Showing the window is its first resize: the backdrop comes with it.
     onResized();
 }
 
-void Form1::onUnload() {
+void CallerWindow90::onUnload() {
     if (!shell_.ended()) shell_.shutdown();
 }
 
-void Form1::mousePressEvent(QMouseEvent *e) {
+void CallerWindow90::mousePressEvent(QMouseEvent *e) {
     hideTools();
     Form::mousePressEvent(e);
 }
 
-bool Form1::eventFilter(QObject *o, QEvent *e) {
+bool CallerWindow90::eventFilter(QObject *o, QEvent *e) {
     // Reset is disabled while a call pauses, but the operator's click on it
     // still asks for the reset that follows the call.
     if (o == Reset && calling_ && e->type() == QEvent::MouseButtonRelease) {

@@ -1,5 +1,5 @@
 #pragma once
-// Form1: the 90-ball caller window, the program's start-up window.
+// CallerWindow90: the 90-ball caller window, the program's start-up window.
 #include "boards/board90.h"
 #include "caller90/caller90.h"
 #include "caller90/history_view.h"
@@ -19,23 +19,23 @@ struct WarmUp;
 }
 
 class HistoryWindow;
-class Form10;
-class Form16;
+class BackdropWindow;
+class SettingsWindow;
 
-// The windows Form1 talks to, each built when first touched.
-struct Form1Links {
+// The windows CallerWindow90 talks to, each built when first touched.
+struct CallerWindow90Links {
     platform::WindowLink<Board90> board;
     platform::WindowLink<HistoryWindow> history;
-    platform::WindowLink<Form10> backdrop;
-    platform::WindowLink<Form16> settings;
-    platform::WindowLink<TicketCheckWindow> check;
+    platform::WindowLink<BackdropWindow> backdrop;
+    platform::WindowLink<SettingsWindow> settings;
+    platform::WindowLink<TicketWinCheck> check;
 };
 
-class Form1 : public platform::Form, public BoardOwner90, public HistoryOwner, public TicketCheckOwner {
+class CallerWindow90 : public platform::Form, public BoardOwner90, public HistoryOwner, public TicketCheckOwner {
     Q_OBJECT
 public:
-    Form1(SharedState &state, Caller90 &game, Shell &shell, Form1Links links, const AppDir &dir);
-    ~Form1() override;
+    CallerWindow90(SharedState &state, Caller90 &game, Shell &shell, CallerWindow90Links links, const AppDir &dir);
+    ~CallerWindow90() override;
 
     // The call: draws, shows, records and (with the voice) speaks the next
     // number. Ignored while another call is still running.
@@ -155,7 +155,7 @@ private:
     SharedState &s_;
     Caller90 &game_;
     Shell &shell_;
-    Form1Links links_;
+    CallerWindow90Links links_;
     const AppDir &dir_;
     bool calling_ = false;
     bool resetAfterCall_ = false;

@@ -1,4 +1,4 @@
-// Form1: the 90-ball caller window's controls, as designed.
+// CallerWindow90: the 90-ball caller window's controls, as designed.
 #include <QMenuBar>
 #include <QPainter>
 
@@ -20,7 +20,7 @@ constexpr QSize kButtonIcon(30, 30), kArrowIcon(28, 28);
 const Colour kCaption = rgbHex(0xFFE9A8);
 }  // namespace
 
-Form1::Form1(SharedState &state, Caller90 &game, Shell &shell, Form1Links links, const AppDir &dir)
+CallerWindow90::CallerWindow90(SharedState &state, Caller90 &game, Shell &shell, CallerWindow90Links links, const AppDir &dir)
     : Form(QStringLiteral("Form1"), nullptr,
            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
@@ -41,9 +41,9 @@ Form1::Form1(SharedState &state, Caller90 &game, Shell &shell, Form1Links links,
     setKeyPreview(true);
 }
 
-Form1::~Form1() = default;
+CallerWindow90::~CallerWindow90() = default;
 
-art::WarmUp Form1::firstPictures(qreal devicePixelRatio) {
+art::WarmUp CallerWindow90::firstPictures(qreal devicePixelRatio) {
     art::WarmUp w;
     w.devicePixelRatio = devicePixelRatio;
     w.board90 = QSizeF(twipsToPixels(kBoardTwips.width()), twipsToPixels(kBoardTwips.height()));
@@ -54,7 +54,7 @@ art::WarmUp Form1::firstPictures(qreal devicePixelRatio) {
     return w;
 }
 
-void Form1::buildMenus() {
+void CallerWindow90::buildMenus() {
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
     options = addMenu(menuBar, QStringLiteral("options"), QStringLiteral("Options"));
@@ -68,7 +68,7 @@ void Form1::buildMenus() {
     body_ = placeBelowMenuBar(this, menuBar, QSize(kBodyWidth, kBodyHeight));
 }
 
-void Form1::buildBoard() {
+void CallerWindow90::buildBoard() {
     Back90 = new Picture(body_, QStringLiteral("Back90"));
     setTwipsGeometry(Back90, 105, 120, kBoardTwips.width(), kBoardTwips.height());
     Back90->setPainter([](QPainter &p, const QRectF &r) { art::paintBoard90(p, r); });
@@ -85,7 +85,7 @@ void Form1::buildBoard() {
     });
 }
 
-void Form1::buildDisplays() {
+void CallerWindow90::buildDisplays() {
     Label3 = makeLabel(body_, QStringLiteral("Label3"), QRect(12, 290, 132, 84), {},
                        {.points = 57.75, .bold = true, .fore = rgbHex(0x80FFFF), .align = Qt::AlignCenter});
     Label3->setAccessibleName(QStringLiteral("Latest number"));
@@ -108,7 +108,7 @@ void Form1::buildDisplays() {
     Label1->setAccessibleName(QStringLiteral("Call name"));
 }
 
-void Form1::buildButtons() {
+void CallerWindow90::buildButtons() {
     auto button = [this](const char *name, const char *caption, art::Icon icon, const char *tip, QRect where) {
         Button *b =
             makeButton(body_, QLatin1String(name), QLatin1String(caption), art::icon(icon), QLatin1String(tip), where);
@@ -130,7 +130,7 @@ void Form1::buildButtons() {
     for (Button *b : {Command2, Command3}) b->setIconSize(kArrowIcon);
 }
 
-void Form1::buildWinStage() {
+void CallerWindow90::buildWinStage() {
     Label5 = makeLabel(body_, QStringLiteral("Label5"), QRect(476, 290, 205, 20), QStringLiteral("Win line"),
                        {.points = 11, .bold = true, .fore = kCaption, .align = Qt::AlignCenter});
     Label5->setAccessibleName(QStringLiteral("Win stage"));
@@ -154,7 +154,7 @@ void Form1::buildWinStage() {
     }
 }
 
-void Form1::buildTools() {
+void CallerWindow90::buildTools() {
     List1 = makeOptionList(body_, {QStringLiteral("Full Screen"), QStringLiteral("Settings"),
                                    QStringLiteral("Show History"), QStringLiteral("Start as 75 ball"),
                                    QStringLiteral("Voice on"), QStringLiteral("Sound on"), QStringLiteral("Exit")});
@@ -166,7 +166,7 @@ void Form1::buildTools() {
     Timer2 = new Timer(this, QStringLiteral("Timer2"), 1000);
 }
 
-void Form1::connectHandlers() {
+void CallerWindow90::connectHandlers() {
     connect(Back90, &Picture::clicked, this, [this] { Command6->setFocus(); });
     connect(Start, &QPushButton::clicked, this, [this] { callNumber(); });
     connect(Reset, &QPushButton::clicked, this, [this] { reset(); });
@@ -179,7 +179,7 @@ void Form1::connectHandlers() {
         showAuto(true);
         Command6->setFocus();
         // A claim being checked holds the game.
-        if (const TicketCheckWindow *check = links_.check.ifLoaded(); check && check->showing())
+        if (const TicketWinCheck *check = links_.check.ifLoaded(); check && check->showing())
             Timer1->setEnabled(false);
     });
     connect(Command5, &QPushButton::clicked, this, [this] {
@@ -198,14 +198,14 @@ void Form1::connectHandlers() {
         s_.winStage90 = std::int16_t(stageUp(s_.winStage90));
         Command6->setFocus();
     });
-    connect(List1, &ListBox::clickEvent, this, &Form1::listClicked);
+    connect(List1, &ListBox::clickEvent, this, &CallerWindow90::listClicked);
     connect(List1, &ListBox::focusLost, this, [this] { List1->hide(); });
-    connect(VScroll1, &ScrollBar::change, this, &Form1::speedChanged);
-    connect(Timer1, &Timer::tick, this, &Form1::timer1Tick);
-    connect(Timer2, &Timer::tick, this, &Form1::winStageTick);
+    connect(VScroll1, &ScrollBar::change, this, &CallerWindow90::speedChanged);
+    connect(Timer1, &Timer::tick, this, &CallerWindow90::timer1Tick);
+    connect(Timer2, &Timer::tick, this, &CallerWindow90::winStageTick);
 }
 
-void Form1::connectMenus() {
+void CallerWindow90::connectMenus() {
     connect(options, &QAction::triggered, this, [this] {
         List1->setVisible(List1->isHidden());
         if (List1->isVisible()) List1->setFocus();
@@ -221,7 +221,7 @@ void Form1::connectMenus() {
     });
 }
 
-void Form1::paintEvent(QPaintEvent *) {
+void CallerWindow90::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.drawPixmap(0, 0, cachedBackground(background_, this, art::paintCallerBackground));
     if (!painted_) {

@@ -1,5 +1,5 @@
 #pragma once
-// A call history window (Form8, Form9) and its caller window, as each sees
+// A call history window (HistoryWindow90, HistoryWindow75) and its caller window, as each sees
 // the other.
 #include <QWidget>
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Form8 and Form9: the call history windows.
+// HistoryWindow90 and HistoryWindow75: the call history windows.
 #include "caller90/history_window.h"
 
 #include <QEvent>
@@ -118,8 +118,8 @@ void HistoryWindow::onUnload() {
     Q_EMIT closed();
 }
 
-Form8::Form8(HistoryOwner &owner) : HistoryWindow(owner, {QStringLiteral("Form8"), 90, 6945, 105, 200, 200}) {}
+HistoryWindow90::HistoryWindow90(HistoryOwner &owner) : HistoryWindow(owner, {QStringLiteral("Form8"), 90, 6945, 105, 200, 200}) {}
 
-Form9::Form9(HistoryOwner &owner) : HistoryWindow(owner, {QStringLiteral("Form9"), 75, 6765, 120, 200, 180}) {}
+HistoryWindow75::HistoryWindow75(HistoryOwner &owner) : HistoryWindow(owner, {QStringLiteral("Form9"), 75, 6765, 120, 200, 180}) {}
 
 }  // namespace tallyhall

@@ -1,5 +1,5 @@
 #pragma once
-// Form8 and Form9: the narrow windows listing a game's calls, latest first,
+// HistoryWindow90 and HistoryWindow75: the narrow windows listing a game's calls, latest first,
 // docked to the right of their caller window.
 #include "caller90/history_view.h"
 #include "platform/controls.h"
@@ -53,16 +53,16 @@ private:
     bool following_ = false;
 };
 
-class Form8 final : public HistoryWindow {
+class HistoryWindow90 final : public HistoryWindow {
     Q_OBJECT
 public:
-    explicit Form8(HistoryOwner &owner);
+    explicit HistoryWindow90(HistoryOwner &owner);
 };
 
-class Form9 final : public HistoryWindow {
+class HistoryWindow75 final : public HistoryWindow {
     Q_OBJECT
 public:
-    explicit Form9(HistoryOwner &owner);
+    explicit HistoryWindow75(HistoryOwner &owner);
 };
 
 }  // namespace tallyhall

@@ -1,9 +1,9 @@
-// Form2: the 90-ball ticket sheet.
+// TicketSheetWindow: the 90-ball ticket sheet.
 #include "cards/ticket_sheet.h"
 
 namespace tallyhall {
 
-Form2::Form2() : Form(QStringLiteral("Form2"), nullptr, Qt::Window) {
+TicketSheetWindow::TicketSheetWindow() : Form(QStringLiteral("Form2"), nullptr, Qt::Window) {
     setWindowTitle(QStringLiteral("Card Generator"));
 }
 

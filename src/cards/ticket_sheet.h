@@ -1,13 +1,13 @@
 #pragma once
-// Form2: the 90-ball ticket sheet.
+// TicketSheetWindow: the 90-ball ticket sheet.
 #include "platform/form.h"
 
 namespace tallyhall {
 
-class Form2 : public platform::Form {
+class TicketSheetWindow : public platform::Form {
     Q_OBJECT
 public:
-    Form2();
+    TicketSheetWindow();
 };
 
 }  // namespace tallyhall

@@ -1,4 +1,4 @@
-// Form15: the 75-ball check window.
+// CardCheckWindow: the 75-ball check window.
 #include "checks/card_check_window.h"
 
 #include <QCloseEvent>
@@ -22,7 +22,7 @@ const Colour kBlack = rgbHex(0x000000);
 
 // ---- Opening, the entry and the card
 
-void Form15::openCheck(const PatternView &pattern) {
+void CardCheckWindow::openCheck(const PatternView &pattern) {
     pattern_ = pattern;
     paintPattern(pattern.multiLine ? CardSquareSet{} : squaresOfMarks(pattern.marks));
     show();
@@ -33,7 +33,7 @@ void Form15::openCheck(const PatternView &pattern) {
 
 // The entry repairs what is typed and looks the card up as soon as its
 // number is whole.
-void Form15::entryChanged() {
+void CardCheckWindow::entryChanged() {
     if (repairing_) return;
     const NumberEntry entry = repairNumberEntry(Text2->text());
     if (entry.text != Text2->text()) {
@@ -45,7 +45,7 @@ void Form15::entryChanged() {
     if (entry.number > 0) showCard(entry.number);
 }
 
-void Form15::showCard(int card) {
+void CardCheckWindow::showCard(int card) {
     card_ = card;
     const CardNumbers numbers = cardNumbers(s_.cardStore75, card);
     for (int s = 1; s <= CardStore::kSquares; ++s) {
@@ -56,7 +56,7 @@ void Form15::showCard(int card) {
 }
 
 // A verdict never outlives its card: SORRY NO WIN goes with it.
-void Form15::clearBoard() {
+void CardCheckWindow::clearBoard() {
     for (int s = 1; s <= CardStore::kSquares; ++s)
         if (s != kFreeCentreSquare) Text1[s]->clear();
     card_ = 0;
@@ -65,19 +65,19 @@ void Form15::clearBoard() {
 }
 
 // Only squares that change are touched: each new colour restyles its box.
-void Form15::paintPattern(const CardSquareSet &squares) {
+void CardCheckWindow::paintPattern(const CardSquareSet &squares) {
     for (int s = 1; s <= CardStore::kSquares; ++s) {
         const Colour back = squares[size_t(s - 1)] ? kSysActiveBorder : kSysWindowBackground;
         if (s != kFreeCentreSquare && Text1[s]->backColor() != back) Text1[s]->setBackColor(back);
     }
 }
 
-void Form15::colourText(const CardSquareSet &squares, Colour colour) {
+void CardCheckWindow::colourText(const CardSquareSet &squares, Colour colour) {
     for (int s = 1; s <= CardStore::kSquares; ++s)
         if (squares[size_t(s - 1)] && Text1[s]->foreColor() != colour) Text1[s]->setForeColor(colour);
 }
 
-void Form15::focusEntry() {
+void CardCheckWindow::focusEntry() {
     if (!isVisible()) return;
     Text2->setFocus();
     Text2->clear();
@@ -85,7 +85,7 @@ void Form15::focusEntry() {
 
 // ---- The check
 
-void Form15::checkCall() {
+void CardCheckWindow::checkCall() {
     if (checking_) return;  // the person's input waits for the check; this guards a call from code
     s_.patternStepNext = 0;
     s_.patternStepBack = 0;
@@ -114,7 +114,7 @@ void Form15::checkCall() {
 
 // With the players' board on the second screen, the check can go there too,
 // to its middle, for the hall to see the verdict.
-void Form15::moveToSecondScreen() {
+void CardCheckWindow::moveToSecondScreen() {
     const SecondScreenMove m{.sendToSecondScreen = s_.winCheckToSecondScreen == 1,
                              .flashBoardOnSecondScreen = s_.flashBoardOnSecondScreen,
                              .windowLeftTwips = twipsLeft(),
@@ -126,7 +126,7 @@ void Form15::moveToSecondScreen() {
 
 // The steps of the check, each shown in turn: one pattern, or each line of
 // "Multi Line" made current on the caller's grid and painted on the card.
-void Form15::runCheck(const CardCheck &check) {
+void CardCheckWindow::runCheck(const CardCheck &check) {
     colourText(check.called, kRed);
     if (!check.multiLine) {
         announce(check.steps.front());
@@ -148,7 +148,7 @@ void Form15::runCheck(const CardCheck &check) {
     focusEntry();
 }
 
-void Form15::announce(const CardStep &step) {
+void CardCheckWindow::announce(const CardStep &step) {
     Text2->setEnabled(false);
     if (step.wins) {
         showWin(step.blinking);
@@ -166,7 +166,7 @@ void Form15::announce(const CardStep &step) {
 }
 
 // BINGO, and WINNER while the pattern's numbers blink eight times.
-void Form15::showWin(const CardSquareSet &blinking) {
+void CardCheckWindow::showWin(const CardSquareSet &blinking) {
     Waiting *wait = services().waiting;
     Picture1->show();
     for (int blink = 0; blink < kWinBlinks; ++blink) {
@@ -186,15 +186,15 @@ void Form15::showWin(const CardSquareSet &blinking) {
 
 // ---- Window events
 
-void Form15::onActivate() {
+void CardCheckWindow::onActivate() {
     if (!checking_) clearBoard();  // a check keeps its card until its verdict is shown
 }
 
-void Form15::onDeactivate() {
+void CardCheckWindow::onDeactivate() {
     if (!isVisible()) afterClosing();
 }
 
-bool Form15::eventFilter(QObject *o, QEvent *e) {
+bool CardCheckWindow::eventFilter(QObject *o, QEvent *e) {
     if (o == Text2 && e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
         if (!k->isAutoRepeat() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
@@ -209,18 +209,18 @@ bool Form15::eventFilter(QObject *o, QEvent *e) {
     return Form::eventFilter(o, e);
 }
 
-void Form15::closeWindow() {
+void CardCheckWindow::closeWindow() {
     clearBoard();
     hide();
     afterClosing();
 }
 
-void Form15::showEvent(QShowEvent *e) {
+void CardCheckWindow::showEvent(QShowEvent *e) {
     closingStepsRun_ = false;
     Form::showEvent(e);
 }
 
-void Form15::closeEvent(QCloseEvent *e) {
+void CardCheckWindow::closeEvent(QCloseEvent *e) {
     if (checking_) {  // closed during a win display: once the verdict has been shown
         closeAfterCheck_ = true;
         e->ignore();
@@ -233,7 +233,7 @@ void Form15::closeEvent(QCloseEvent *e) {
 
 // The window has gone (Esc, its close box, or lost activation while
 // hidden): the steps of a running session follow, once per closing.
-void Form15::afterClosing() {
+void CardCheckWindow::afterClosing() {
     if (closingStepsRun_) return;
     closingStepsRun_ = true;
     if (s_.winConfirmed == 1) {

@@ -1,5 +1,5 @@
 #pragma once
-// Form15: the 75-ball win check. The caller types a claimed card's number;
+// CardCheckWindow: the 75-ball win check. The caller types a claimed card's number;
 // the card's numbers show around the free centre, the called ones in red,
 // and the check decides whether the card covers the pattern painted on it.
 #include "checks/check_windows.h"
@@ -9,13 +9,13 @@
 
 namespace tallyhall {
 
-class Form15 : public platform::Form, public CardCheckWindow {
+class CardCheckWindow : public platform::Form, public CardWinCheck {
     Q_OBJECT
 public:
-    Form15(SharedState &state, platform::WindowLink<CardCheckOwner> caller);
-    ~Form15() override;
+    CardCheckWindow(SharedState &state, platform::WindowLink<CardCheckOwner> caller);
+    ~CardCheckWindow() override;
 
-    // CardCheckWindow
+    // CardWinCheck
     void openCheck(const PatternView &pattern) override;
     bool showing() const override { return isVisible(); }
 

@@ -1,4 +1,4 @@
-// Form15: the 75-ball check window's controls, as designed.
+// CardCheckWindow: the 75-ball check window's controls, as designed.
 #include <QPalette>
 
 #include "art/artwork.h"
@@ -44,7 +44,7 @@ Picture *makePicture(QWidget *parent, const QString &name, const QString &access
 
 }  // namespace
 
-Form15::Form15(SharedState &state, WindowLink<CardCheckOwner> caller)
+CardCheckWindow::CardCheckWindow(SharedState &state, WindowLink<CardCheckOwner> caller)
     : Form(QStringLiteral("Form15"), nullptr,
            Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       s_(state),
@@ -67,9 +67,9 @@ Form15::Form15(SharedState &state, WindowLink<CardCheckOwner> caller)
     centreOn(services().screens->primary());
 }
 
-Form15::~Form15() = default;
+CardCheckWindow::~CardCheckWindow() = default;
 
-void Form15::buildCard() {
+void CardCheckWindow::buildCard() {
     const QFont numbers = fontOf({QStringLiteral("Arial Narrow")}, 48);
     Text1.create(QStringLiteral("Text1"), 0, 25, [&](int s) {
         auto *t = makeBox(this, {}, numbers);
@@ -100,7 +100,7 @@ void Form15::buildCard() {
     free->raise();
 }
 
-void Form15::buildEntry() {
+void CardCheckWindow::buildEntry() {
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Ticket No"), {}, kWindowBack);
     Frame1->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
     setTwipsGeometry(Frame1, kPanelLeft, 360, kPanelWidth, 1230);
@@ -125,7 +125,7 @@ void Form15::buildEntry() {
     Command1->setIconSize(Command1->size() - QSize(8, 8));
 }
 
-void Form15::buildVerdicts() {
+void CardCheckWindow::buildVerdicts() {
     Picture1 = makePicture(this, QStringLiteral("Picture1"), QStringLiteral("Bingo"), art::paintBingoColumn);
     setTwipsGeometry(Picture1, 0, 450, 1350, 6000);
     Picture3 = makePicture(this, QStringLiteral("Picture3"), QStringLiteral("Sorry no win"), art::paintSorryNoWin);
@@ -134,10 +134,10 @@ void Form15::buildVerdicts() {
     setTwipsGeometry(Picture2, kPanelLeft + (kPanelWidth - 780) / 2, 3480, 780, 2760);
 }
 
-void Form15::connectHandlers() {
-    connect(Text2, &TextBox::change, this, &Form15::entryChanged);
+void CardCheckWindow::connectHandlers() {
+    connect(Text2, &TextBox::change, this, &CardCheckWindow::entryChanged);
     Text2->installEventFilter(this);  // Enter and Esc
-    connect(Command1, &QPushButton::clicked, this, &Form15::checkCall);
+    connect(Command1, &QPushButton::clicked, this, &CardCheckWindow::checkCall);
 }
 
 }  // namespace tallyhall

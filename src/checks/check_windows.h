@@ -1,5 +1,5 @@
 #pragma once
-// The win-check windows (Form14, Form15) and the caller windows that open
+// The win-check windows (TicketCheckWindow, CardCheckWindow) and the caller windows that open
 // them, as each sees the other.
 #include <QLoggingCategory>
 #include <QString>
@@ -12,16 +12,16 @@ namespace tallyhall {
 // Each verdict, for the hall's record and for tests of the real program.
 Q_DECLARE_LOGGING_CATEGORY(lcChecks)
 
-// What the 90-ball caller (Form1) asks of its check window (Form14).
-class TicketCheckWindow {
+// What the 90-ball caller (CallerWindow90) asks of its check window (TicketCheckWindow).
+class TicketWinCheck {
 public:
-    virtual ~TicketCheckWindow() = default;
+    virtual ~TicketWinCheck() = default;
     // Shown, brought to the front, with the stage being played.
     virtual void openCheck(const QString &stageText) = 0;
     virtual bool showing() const = 0;
 };
 
-// What the 90-ball check asks of the 90-ball caller window (Form1).
+// What the 90-ball check asks of the 90-ball caller window (CallerWindow90).
 class TicketCheckOwner {
 public:
     virtual ~TicketCheckOwner() = default;
@@ -44,10 +44,10 @@ public:
     virtual void startNextStep() = 0;
 };
 
-// What the 75-ball caller (Form5) asks of its check window (Form15).
-class CardCheckWindow {
+// What the 75-ball caller (CallerWindow75) asks of its check window (CardCheckWindow).
+class CardWinCheck {
 public:
-    virtual ~CardCheckWindow() = default;
+    virtual ~CardWinCheck() = default;
     // Shown and brought to the front with the current pattern painted on
     // its card squares (none for "Multi Line").
     virtual void openCheck(const PatternView &pattern) = 0;

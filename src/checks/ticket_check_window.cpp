@@ -1,4 +1,4 @@
-// Form14: the 90-ball win check.
+// TicketCheckWindow: the 90-ball win check.
 #include "checks/ticket_check_window.h"
 
 #include <QKeyEvent>
@@ -36,7 +36,7 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 }  // namespace
 
-Form14::Form14(SharedState &state, Form14Links links)
+TicketCheckWindow::TicketCheckWindow(SharedState &state, TicketCheckLinks links)
     : Form(QStringLiteral("Form14"), nullptr,
            Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       s_(state),
@@ -59,7 +59,7 @@ Form14::Form14(SharedState &state, Form14Links links)
 
 // ---- Build steps
 
-void Form14::buildTicket() {
+void TicketCheckWindow::buildTicket() {
     Text1.create(QStringLiteral("Text1"), 0, TicketStore::kSquares - 1, [this](int p) {
         auto *t = new TextBox(this);
         const int row = p / kTicketColumns, column = p % kTicketColumns;
@@ -75,7 +75,7 @@ void Form14::buildTicket() {
     });
 }
 
-void Form14::buildEntry() {
+void TicketCheckWindow::buildEntry() {
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Ticket No."), {}, kSysButtonFace);
     setTwipsGeometry(Frame1, kTicketLeftTwips, 4080, 2280, 1200);
     Frame1->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
@@ -104,7 +104,7 @@ void Form14::buildEntry() {
     Command1->setIconSize(Command1->size() - QSize(12, 12));
 }
 
-void Form14::buildVerdict() {
+void TicketCheckWindow::buildVerdict() {
     Label1 = makeLabel(this, QStringLiteral("Label1"), {}, {},
                        {.family = QStringLiteral("MS Reference Sans Serif"),
                         .points = 36,
@@ -123,7 +123,7 @@ void Form14::buildVerdict() {
     Label2->setAccessibleName(QStringLiteral("Stage"));
 }
 
-void Form14::buildBingo() {
+void TicketCheckWindow::buildBingo() {
     auto bingo = [this](const char *name, int leftTwips) {
         auto *p = new Picture(this, QLatin1String(name));
         setTwipsGeometry(p, leftTwips, 240, 840, 4500);
@@ -137,15 +137,15 @@ void Form14::buildBingo() {
     Picture2 = bingo("Picture2", kWidthTwips - 120 - 840);
 }
 
-void Form14::connectHandlers() {
-    connect(Text2, &TextBox::change, this, &Form14::entryChanged);
-    connect(Command1, &QPushButton::clicked, this, &Form14::checkCall);
+void TicketCheckWindow::connectHandlers() {
+    connect(Text2, &TextBox::change, this, &TicketCheckWindow::entryChanged);
+    connect(Command1, &QPushButton::clicked, this, &TicketCheckWindow::checkCall);
     Text2->installEventFilter(this);
 }
 
 // ---- Opening and leaving
 
-void Form14::openCheck(const QString &stageText) {
+void TicketCheckWindow::openCheck(const QString &stageText) {
     show();
     Label2->setText(stageText);
     raise();  // above a full-screen flash board too
@@ -153,15 +153,15 @@ void Form14::openCheck(const QString &stageText) {
     Text2->setFocus();
 }
 
-bool Form14::showing() const { return isVisible() && !isMinimised(); }
+bool TicketCheckWindow::showing() const { return isVisible() && !isMinimised(); }
 
-void Form14::onActivate() {
-    if (!std::exchange(active_, true)) afterCheck(&Form14::startAfresh);
+void TicketCheckWindow::onActivate() {
+    if (!std::exchange(active_, true)) afterCheck(&TicketCheckWindow::startAfresh);
 }
 
 // Each time the window becomes active it starts afresh: an empty entry and
 // no ticket.
-void Form14::startAfresh() {
+void TicketCheckWindow::startAfresh() {
     if (isVisible()) {
         Text2->clear();
         Text2->setFocus();
@@ -170,26 +170,26 @@ void Form14::startAfresh() {
     Label1->clear();
 }
 
-void Form14::onDeactivate() {
-    if (std::exchange(active_, false)) afterCheck(&Form14::leave);
+void TicketCheckWindow::onDeactivate() {
+    if (std::exchange(active_, false)) afterCheck(&TicketCheckWindow::leave);
 }
 
 // Hidden while active (Esc): the window has stopped being the active one,
 // whether or not the window system says so afterwards.
-void Form14::hideEvent(QHideEvent *e) {
+void TicketCheckWindow::hideEvent(QHideEvent *e) {
     Form::hideEvent(e);
-    if (std::exchange(active_, false)) afterCheck(&Form14::leave);
+    if (std::exchange(active_, false)) afterCheck(&TicketCheckWindow::leave);
 }
 
-void Form14::onUnload() {
+void TicketCheckWindow::onUnload() {
     const bool wasActive = active_;
     hide();  // leaves, when it was the active window
-    if (!wasActive) afterCheck(&Form14::leave);
+    if (!wasActive) afterCheck(&TicketCheckWindow::leave);
 }
 
 // The win display holds the window as a sleep would: its being activated or
 // left meanwhile takes effect once the display is over, in turn.
-void Form14::afterCheck(void (Form14::*step)()) {
+void TicketCheckWindow::afterCheck(void (TicketCheckWindow::*step)()) {
     if (checking_)
         deferred_.push_back(step);
     else
@@ -198,7 +198,7 @@ void Form14::afterCheck(void (Form14::*step)()) {
 
 // A confirmed win is found again whenever the window is left, and while a
 // session runs it moves the session on.
-void Form14::leave() {
+void TicketCheckWindow::leave() {
     if (s_.winConfirmed == 1) {
         s_.winFound = true;
         // A session runs only from the Session Manager, so it is there.
@@ -212,7 +212,7 @@ void Form14::leave() {
         if (session->autoStart() && isHidden()) session->startNextStep();
 }
 
-bool Form14::eventFilter(QObject *o, QEvent *e) {
+bool TicketCheckWindow::eventFilter(QObject *o, QEvent *e) {
     if (o == Text2 && e->type() == QEvent::KeyPress) {
         const int code = keyCode(static_cast<QKeyEvent *>(e)->key());
         if (code == 13) {
@@ -227,14 +227,14 @@ bool Form14::eventFilter(QObject *o, QEvent *e) {
     return Form::eventFilter(o, e);
 }
 
-void Form14::escape() {
+void TicketCheckWindow::escape() {
     clearTicket();
     hide();
 }
 
 // ---- The ticket number
 
-void Form14::entryChanged() {
+void TicketCheckWindow::entryChanged() {
     const QString typed = Text2->text();
     const NumberEntry entry = repairNumberEntry(typed);
     if (entry.text != typed) {
@@ -247,7 +247,7 @@ void Form14::entryChanged() {
     Text3->setText(*entry.digits);
 }
 
-void Form14::showTicket(int ticket) {
+void TicketCheckWindow::showTicket(int ticket) {
     const TicketSquares squares = ticketSquares(s_.ticketStore90, ticket);
     for (int p = 0; p < TicketStore::kSquares; ++p) {
         const int n = squares[size_t(p)];
@@ -256,13 +256,13 @@ void Form14::showTicket(int ticket) {
     }
 }
 
-void Form14::clearTicket() {
+void TicketCheckWindow::clearTicket() {
     for (TextBox *square : Text1) square->clear();
     Text3->setText(QStringLiteral("0000"));
 }
 
 // The squares as they show: the check decides on the ticket the caller sees.
-TicketSquares Form14::squaresShown() const {
+TicketSquares TicketCheckWindow::squaresShown() const {
     TicketSquares squares{};
     for (int p = 0; p < TicketStore::kSquares; ++p) squares[size_t(p)] = Text1[p]->text().toInt();
     return squares;
@@ -270,7 +270,7 @@ TicketSquares Form14::squaresShown() const {
 
 // ---- The check
 
-void Form14::checkCall() {
+void TicketCheckWindow::checkCall() {
     if (checking_) return;  // the person's input waits for the check; this guards a call from code
     if (TicketCheckOwner *caller = links_.caller.ifLoaded()) caller->showCallingPaused();
     moveToSecondScreen();
@@ -292,18 +292,18 @@ void Form14::checkCall() {
 
 // Red for every number called, black for the rest: the marks are this
 // check's, never left over from an earlier one.
-void Form14::paintMarks(const TicketVerdict &v) {
+void TicketCheckWindow::paintMarks(const TicketVerdict &v) {
     for (int p = 0; p < TicketStore::kSquares; ++p) Text1[p]->setForeColor(v.called[size_t(p)] ? kMarked : kUnmarked);
 }
 
-void Form14::colourSquares(const TicketSquareSet &squares, Colour c) {
+void TicketCheckWindow::colourSquares(const TicketSquareSet &squares, Colour c) {
     for (int p = 0; p < TicketStore::kSquares; ++p)
         if (squares[size_t(p)]) Text1[p]->setForeColor(c);
 }
 
 // The winning rows blink while BINGO stands at both edges. The waits hold
 // back what the caller types or clicks until the display is over.
-void Form14::showWin(const TicketVerdict &v) {
+void TicketCheckWindow::showWin(const TicketVerdict &v) {
     Picture1->show();
     Picture2->show();
     repaint();
@@ -321,7 +321,7 @@ void Form14::showWin(const TicketVerdict &v) {
 }
 
 // With the flash board on the second screen, the check follows it there.
-void Form14::moveToSecondScreen() {
+void TicketCheckWindow::moveToSecondScreen() {
     const QRect primary = services().screens->primary();
     const SecondScreenMove move{.sendToSecondScreen = s_.winCheckToSecondScreen == 1,
                                 .flashBoardOnSecondScreen = s_.flashBoardOnSecondScreen,

@@ -1,5 +1,5 @@
 #pragma once
-// Form14: the 90-ball win check. The caller types the number printed on a
+// TicketCheckWindow: the 90-ball win check. The caller types the number printed on a
 // claimed ticket; the window shows the ticket, marks the numbers called and
 // gives the verdict for the stage being played.
 #include <vector>
@@ -13,19 +13,19 @@
 
 namespace tallyhall {
 
-// The windows Form14 talks to.
-struct Form14Links {
-    platform::WindowLink<TicketCheckOwner> caller;  // Form1
+// The windows TicketCheckWindow talks to.
+struct TicketCheckLinks {
+    platform::WindowLink<TicketCheckOwner> caller;  // CallerWindow90
     // Form19, the Session Manager: asked only while a session runs.
     platform::WindowLink<SessionWinSteps> session;
 };
 
-class Form14 : public platform::Form, public TicketCheckWindow {
+class TicketCheckWindow : public platform::Form, public TicketWinCheck {
     Q_OBJECT
 public:
-    explicit Form14(SharedState &state, Form14Links links = {});
+    explicit TicketCheckWindow(SharedState &state, TicketCheckLinks links = {});
 
-    // TicketCheckWindow
+    // TicketWinCheck
     void openCheck(const QString &stageText) override;
     bool showing() const override;
 
@@ -59,7 +59,7 @@ private:
     void connectHandlers();
 
     void startAfresh();
-    void afterCheck(void (Form14::*step)());
+    void afterCheck(void (TicketCheckWindow::*step)());
     void entryChanged();
     void showTicket(int ticket);
     void clearTicket();
@@ -72,10 +72,10 @@ private:
     void leave();
 
     SharedState &s_;
-    Form14Links links_;
+    TicketCheckLinks links_;
     bool active_ = false;    // the deactivation steps run once per activation
     bool checking_ = false;  // a win display runs
-    std::vector<void (Form14::*)()> deferred_;
+    std::vector<void (TicketCheckWindow::*)()> deferred_;
 };
 
 }  // namespace tallyhall

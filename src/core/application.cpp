@@ -70,48 +70,48 @@ Application::~Application() {
 // to, as the interfaces it talks through.
 void Application::wireWindows() {
     w1_.setFactory([this] {
-        return new Form1(state_, caller90_, *this,
-                         Form1Links{WindowLink<Board90>(w3_), WindowLink<HistoryWindow>(w8_), WindowLink<Form10>(w10_),
-                                    WindowLink<Form16>(w16_), WindowLink<TicketCheckWindow>(w14_)},
+        return new CallerWindow90(state_, caller90_, *this,
+                         CallerWindow90Links{WindowLink<Board90>(w3_), WindowLink<HistoryWindow>(w8_), WindowLink<BackdropWindow>(w10_),
+                                    WindowLink<SettingsWindow>(w16_), WindowLink<TicketWinCheck>(w14_)},
                          dir_);
     });
-    w2_.setFactory([] { return new Form2(); });
-    w3_.setFactory([this] { return new Form3(state_, caller90_, WindowLink<BoardOwner90>(w1_)); });
-    w4_.setFactory([this] { return new Form4(path(QStringLiteral("\\Docs\\HelpV2.htm"))); });
+    w2_.setFactory([] { return new TicketSheetWindow(); });
+    w3_.setFactory([this] { return new FlashBoard90(state_, caller90_, WindowLink<BoardOwner90>(w1_)); });
+    w4_.setFactory([this] { return new HelpWindow(path(QStringLiteral("\\Docs\\HelpV2.htm"))); });
     w5_.setFactory([this] {
-        return new Form5(
+        return new CallerWindow75(
             state_, caller75_, *this,
-            Form5Links{WindowLink<Board75>(w6_), WindowLink<HistoryWindow>(w9_), WindowLink<Form10>(w10_),
-                       WindowLink<Form16>(w16_), WindowLink<PatternPicker>(w17_), WindowLink<CardCheckWindow>(w15_)},
+            CallerWindow75Links{WindowLink<Board75>(w6_), WindowLink<HistoryWindow>(w9_), WindowLink<BackdropWindow>(w10_),
+                       WindowLink<SettingsWindow>(w16_), WindowLink<PatternPicker>(w17_), WindowLink<CardWinCheck>(w15_)},
             dir_);
     });
-    w6_.setFactory([this] { return new Form6(state_, caller75_, WindowLink<BoardOwner75>(w5_)); });
+    w6_.setFactory([this] { return new FlashBoard75(state_, caller75_, WindowLink<BoardOwner75>(w5_)); });
     w8_.setFactory([this] {
-        auto *w = new Form8(*form1());
+        auto *w = new HistoryWindow90(*form1());
         connect(w, &HistoryWindow::showStepRequested, this, [this] { form1()->showHistory(); });
         connect(w, &HistoryWindow::closed, this, [this] { w8_.release(); });
         return w;
     });
     w9_.setFactory([this] {
-        auto *w = new Form9(*form5());
+        auto *w = new HistoryWindow75(*form5());
         connect(w, &HistoryWindow::showStepRequested, this, [this] { form5()->showHistory(); });
         connect(w, &HistoryWindow::closed, this, [this] { w9_.release(); });
         return w;
     });
-    w10_.setFactory([this] { return new Form10(state_, path(kBackdrop)); });
-    w17_.setFactory([this] { return new Form17(state_, WindowLink<PatternPickOwner>(w5_)); });
-    w15_.setFactory([this] { return new Form15(state_, WindowLink<CardCheckOwner>(w5_)); });
-    w14_.setFactory([this] { return new Form14(state_, Form14Links{WindowLink<TicketCheckOwner>(w1_), {}}); });
-    w13_.setFactory([] { return new Form13(); });
+    w10_.setFactory([this] { return new BackdropWindow(state_, path(kBackdrop)); });
+    w17_.setFactory([this] { return new PatternPickerWindow(state_, WindowLink<PatternPickOwner>(w5_)); });
+    w15_.setFactory([this] { return new CardCheckWindow(state_, WindowLink<CardCheckOwner>(w5_)); });
+    w14_.setFactory([this] { return new TicketCheckWindow(state_, TicketCheckLinks{WindowLink<TicketCheckOwner>(w1_), {}}); });
+    w13_.setFactory([] { return new SplashWindow(); });
     w16_.setFactory([this] {
-        auto *w = new Form16(state_, path(kBackdrop));
-        connect(w, &Form16::gameCounterShown, this, [this](bool shown) {
-            if (Form10 *b = w10_.ifLoaded()) b->showCounterFrame(shown);
-            if (Form3 *b = w3_.ifLoaded()) b->showCounterFrame(shown);
-            if (Form6 *b = w6_.ifLoaded()) b->showCounterFrame(shown);
+        auto *w = new SettingsWindow(state_, path(kBackdrop));
+        connect(w, &SettingsWindow::gameCounterShown, this, [this](bool shown) {
+            if (BackdropWindow *b = w10_.ifLoaded()) b->showCounterFrame(shown);
+            if (FlashBoard90 *b = w3_.ifLoaded()) b->showCounterFrame(shown);
+            if (FlashBoard75 *b = w6_.ifLoaded()) b->showCounterFrame(shown);
         });
-        connect(w, &Form16::gameCounterChanged, this, [this] {
-            if (Form10 *b = w10_.ifLoaded()) b->showCounter();
+        connect(w, &SettingsWindow::gameCounterChanged, this, [this] {
+            if (BackdropWindow *b = w10_.ifLoaded()) b->showCounter();
         });
         return w;
     });
@@ -137,7 +137,7 @@ void Application::teardown() {
 }
 
 bool Application::flashBoardShowing() const {
-    Form3 *b = w3_.ifLoaded();
+    FlashBoard90 *b = w3_.ifLoaded();
     return b && b->isVisible();
 }
 
@@ -159,7 +159,7 @@ bool Application::start() {
         // The caller window's pictures are drawn beside the window thread
         // while the files are read and the window is built.
         const qreal dpr = qApp->devicePixelRatio();
-        pictures_ = std::async(std::launch::async, [dpr] { art::warmUp(Form1::firstPictures(dpr)); });
+        pictures_ = std::async(std::launch::async, [dpr] { art::warmUp(CallerWindow90::firstPictures(dpr)); });
 
         state_.boardFontColour = QString::number(255);
         state_.flashBoardBackColour = QString::number(-2147483643);
@@ -173,7 +173,7 @@ bool Application::start() {
         loadSettings();
         readStores(stores);
 
-        Form1 *f1 = form1();
+        CallerWindow90 *f1 = form1();
         f1->prepareForStart();
         f1->restoreGame();
         qCInfo(lcStartup) << "restored" << state_.callCount90 << "90-ball calls and" << state_.callCount75
@@ -256,7 +256,7 @@ void Application::applySettings() {
 // window is built shows the "Loading." splash with its dots until it is.
 void Application::readStores(StoreLoader &stores) {
     if (!stores.waitFor(kSplashAfter)) {
-        Form13 *splash = form13();
+        SplashWindow *splash = form13();
         const QRect screen = services().screens->primary();
         auto restart = [splash, screen] {
             splash->Label1->setText(QStringLiteral("Loading."));
@@ -281,17 +281,17 @@ void Application::showStartWindow() {
     }
     // Any value but 1 opens the 90-ball window: a program with no window
     // showing would be lost to the operator.
-    Form1 *f1 = form1();
+    CallerWindow90 *f1 = form1();
     f1->show();
     f1->activateWindow();
     f1->Command6->setFocus();
-    if (Form5 *f5 = w5_.ifLoaded()) f5->hide();
+    if (CallerWindow75 *f5 = w5_.ifLoaded()) f5->hide();
 }
 
 void Application::saveSettings() {
     auto &s = state_;
     s.callSpeed90 = form1()->callSpeedSeconds();
-    if (Form5 *f5 = w5_.ifLoaded()) s.callSpeed75 = f5->callSpeedSeconds();
+    if (CallerWindow75 *f5 = w5_.ifLoaded()) s.callSpeed75 = f5->callSpeedSeconds();
     s.settingsWritten = 1;
     QString why;
     if (!writeFileAtomically(path(kSettings), writeSettings(s), &why)) {
@@ -312,7 +312,7 @@ void Application::shutdown() {
 
 void Application::closeCallers() {
     if (ended_) return;
-    if (Form5 *f5 = w5_.ifLoaded(); f5 && f5->isVisible())
+    if (CallerWindow75 *f5 = w5_.ifLoaded(); f5 && f5->isVisible())
         f5->close();
     else
         form1()->close();
@@ -320,7 +320,7 @@ void Application::closeCallers() {
 
 void Application::cleanup() {
     // Only windows that exist need hiding; touching the others would build them.
-    if (Form17 *picker = w17_.ifLoaded()) picker->hidePicker();
+    if (PatternPickerWindow *picker = w17_.ifLoaded()) picker->hidePicker();
     for (QWidget *w : {loaded(w14_), loaded(w15_), loaded(w16_), loaded(w2_), loaded(w4_), loaded(w9_), loaded(w8_)})
         if (w) w->hide();
 }
@@ -329,12 +329,12 @@ void Application::closeToolsOnMinimise() {
     w10_.unload();
     w2_.unload();
     w4_.unload();
-    if (Form8 *h = w8_.ifLoaded(); h && h->Check1->value() == 0) w8_.unload();
-    if (Form16 *w = w16_.ifLoaded()) w->hide();
+    if (HistoryWindow90 *h = w8_.ifLoaded(); h && h->Check1->value() == 0) w8_.unload();
+    if (SettingsWindow *w = w16_.ifLoaded()) w->hide();
 }
 
 void Application::switchTo75() {
-    Form5 *f5 = form5();
+    CallerWindow75 *f5 = form5();
     f5->setTopTwips(state_.callerTop75);
     if (state_.sessionRunning) return;
     cleanup();
@@ -343,7 +343,7 @@ void Application::switchTo75() {
 }
 
 void Application::switchTo90() {
-    if (Form5 *f5 = w5_.ifLoaded()) f5->setTopTwips(state_.callerTop75);
+    if (CallerWindow75 *f5 = w5_.ifLoaded()) f5->setTopTwips(state_.callerTop75);
     if (state_.sessionRunning) return;
     cleanup();
     hide75Windows();
@@ -358,11 +358,11 @@ void Application::hide75Windows() {
 void Application::hide90Windows() {
     for (QWidget *w : {loaded(w1_), loaded(w3_), loaded(w8_)})
         if (w) w->hide();
-    if (Form1 *f1 = w1_.ifLoaded()) f1->setTopTwips(state_.callerTop90);
+    if (CallerWindow90 *f1 = w1_.ifLoaded()) f1->setTopTwips(state_.callerTop90);
 }
 
 void Application::showHelp() {
-    Form4 *h = form4();
+    HelpWindow *h = form4();
     h->show();
     h->raise();
 }

@@ -58,28 +58,28 @@ public:
     Caller75 &caller75() { return caller75_; }
 
     // The windows, each built on first touch.
-    Form1 *form1() { return w1_.get(); }
-    Form2 *form2() { return w2_.get(); }
-    Form3 *form3() { return w3_.get(); }
-    Form4 *form4() { return w4_.get(); }
-    Form5 *form5() { return w5_.get(); }
-    Form6 *form6() { return w6_.get(); }
-    Form8 *form8() { return w8_.get(); }
-    Form9 *form9() { return w9_.get(); }
-    Form10 *form10() { return w10_.get(); }
-    Form13 *form13() { return w13_.get(); }
-    Form16 *form16() { return w16_.get(); }
-    Form17 *form17() { return w17_.get(); }
-    Form15 *form15() { return w15_.get(); }
-    Form14 *form14() { return w14_.get(); }
+    CallerWindow90 *form1() { return w1_.get(); }
+    TicketSheetWindow *form2() { return w2_.get(); }
+    FlashBoard90 *form3() { return w3_.get(); }
+    HelpWindow *form4() { return w4_.get(); }
+    CallerWindow75 *form5() { return w5_.get(); }
+    FlashBoard75 *form6() { return w6_.get(); }
+    HistoryWindow90 *form8() { return w8_.get(); }
+    HistoryWindow75 *form9() { return w9_.get(); }
+    BackdropWindow *form10() { return w10_.get(); }
+    SplashWindow *form13() { return w13_.get(); }
+    SettingsWindow *form16() { return w16_.get(); }
+    PatternPickerWindow *form17() { return w17_.get(); }
+    CardCheckWindow *form15() { return w15_.get(); }
+    TicketCheckWindow *form14() { return w14_.get(); }
 
-    platform::FormSlot<Form2> &slot2() { return w2_; }
-    platform::FormSlot<Form3> &slot3() { return w3_; }
-    platform::FormSlot<Form5> &slot5() { return w5_; }
-    platform::FormSlot<Form6> &slot6() { return w6_; }
-    platform::FormSlot<Form8> &slot8() { return w8_; }
-    platform::FormSlot<Form10> &slot10() { return w10_; }
-    platform::FormSlot<Form16> &slot16() { return w16_; }
+    platform::FormSlot<TicketSheetWindow> &slot2() { return w2_; }
+    platform::FormSlot<FlashBoard90> &slot3() { return w3_; }
+    platform::FormSlot<CallerWindow75> &slot5() { return w5_; }
+    platform::FormSlot<FlashBoard75> &slot6() { return w6_; }
+    platform::FormSlot<HistoryWindow90> &slot8() { return w8_; }
+    platform::FormSlot<BackdropWindow> &slot10() { return w10_; }
+    platform::FormSlot<SettingsWindow> &slot16() { return w16_; }
 
     // True while the flash board exists and is on the screen.
     bool flashBoardShowing() const;
@@ -124,20 +124,20 @@ private:
     std::future<void> pictures_;  // the first window's pictures, drawn ahead
     bool ended_ = false;
 
-    platform::FormSlot<Form1> w1_;
-    platform::FormSlot<Form2> w2_;
-    platform::FormSlot<Form3> w3_;
-    platform::FormSlot<Form4> w4_;
-    platform::FormSlot<Form5> w5_;
-    platform::FormSlot<Form6> w6_;
-    platform::FormSlot<Form8> w8_;
-    platform::FormSlot<Form9> w9_;
-    platform::FormSlot<Form10> w10_;
-    platform::FormSlot<Form13> w13_;
-    platform::FormSlot<Form16> w16_;
-    platform::FormSlot<Form17> w17_;
-    platform::FormSlot<Form15> w15_;
-    platform::FormSlot<Form14> w14_;
+    platform::FormSlot<CallerWindow90> w1_;
+    platform::FormSlot<TicketSheetWindow> w2_;
+    platform::FormSlot<FlashBoard90> w3_;
+    platform::FormSlot<HelpWindow> w4_;
+    platform::FormSlot<CallerWindow75> w5_;
+    platform::FormSlot<FlashBoard75> w6_;
+    platform::FormSlot<HistoryWindow90> w8_;
+    platform::FormSlot<HistoryWindow75> w9_;
+    platform::FormSlot<BackdropWindow> w10_;
+    platform::FormSlot<SplashWindow> w13_;
+    platform::FormSlot<SettingsWindow> w16_;
+    platform::FormSlot<PatternPickerWindow> w17_;
+    platform::FormSlot<CardCheckWindow> w15_;
+    platform::FormSlot<TicketCheckWindow> w14_;
 };
 
 }  // namespace tallyhall

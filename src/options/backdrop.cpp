@@ -1,4 +1,4 @@
-// Form10: the backdrop behind the caller windows.
+// BackdropWindow: the backdrop behind the caller windows.
 #include "options/backdrop.h"
 
 #include <QImageReader>
@@ -27,7 +27,7 @@ QImage readAtSize(const QString &path, QSize size) {
 
 }  // namespace
 
-Form10::Form10(SharedState &state, QString picture)
+BackdropWindow::BackdropWindow(SharedState &state, QString picture)
     : Form(QStringLiteral("Form10"), nullptr,
            Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus),
       s_(state),
@@ -57,7 +57,7 @@ Form10::Form10(SharedState &state, QString picture)
     loadPicture();
 }
 
-Form10::~Form10() {
+BackdropWindow::~BackdropWindow() {
     // The decode must not outlive the window it reports to; its queued
     // report goes with the window.
     if (loading_.valid()) loading_.wait();
@@ -65,7 +65,7 @@ Form10::~Form10() {
 
 // The decode runs beside the window thread, so the caller window in front is
 // on the screen without waiting for a screenful of picture behind it.
-void Form10::loadPicture() {
+void BackdropWindow::loadPicture() {
     if (s_.backdropActive != 1) return;
     if (loading_.valid()) loading_.wait();
     loading_ = std::async(std::launch::async, [this, path = picture_, size = size() * devicePixelRatioF()] {
@@ -81,20 +81,20 @@ void Form10::loadPicture() {
     });
 }
 
-void Form10::picresize() { loadPicture(); }
+void BackdropWindow::picresize() { loadPicture(); }
 
-void Form10::showCounter() {
+void BackdropWindow::showCounter() {
     s_.gameCounterText = QString::number(s_.gameCounter);
     Label1->setText(formatGameCounter(s_.gameCounter));
 }
 
-void Form10::setBackColour(Colour c) {
+void BackdropWindow::setBackColour(Colour c) {
     if (back_ == c) return;
     back_ = c;
     if (s_.backdropActive != 1) update();  // under a picture the colour does not show
 }
 
-void Form10::showBehind() {
+void BackdropWindow::showBehind() {
     show();
     lower();
 }
@@ -102,7 +102,7 @@ void Form10::showBehind() {
 // The picture is painted once into the window's own copy of its pixels and
 // then let go: a screenful of picture is not kept twice. The rare repaint
 // after that (the game counter changes) reads it again for that moment.
-void Form10::paintEvent(QPaintEvent *e) {
+void BackdropWindow::paintEvent(QPaintEvent *e) {
     QPainter p(this);
     const bool kept = !image_.isNull();
     // Being read still: the colour shows until the picture comes.
@@ -117,6 +117,6 @@ void Form10::paintEvent(QPaintEvent *e) {
     if (kept && e->rect() == rect()) image_ = QImage();
 }
 
-void Form10::mouseReleaseEvent(QMouseEvent *) { lower(); }
+void BackdropWindow::mouseReleaseEvent(QMouseEvent *) { lower(); }
 
 }  // namespace tallyhall

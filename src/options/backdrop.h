@@ -1,5 +1,5 @@
 #pragma once
-// Form10: the backdrop behind the caller windows, with the game counter.
+// BackdropWindow: the backdrop behind the caller windows, with the game counter.
 #include <QImage>
 #include <future>
 
@@ -9,11 +9,11 @@
 
 namespace tallyhall {
 
-class Form10 : public platform::Form {
+class BackdropWindow : public platform::Form {
     Q_OBJECT
 public:
-    Form10(SharedState &state, QString picture);
-    ~Form10() override;
+    BackdropWindow(SharedState &state, QString picture);
+    ~BackdropWindow() override;
 
     // Shows the game counter in its six-character form.
     void showCounter();

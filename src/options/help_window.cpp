@@ -1,4 +1,4 @@
-// Form4: the help window.
+// HelpWindow: the help window.
 #include "options/help_window.h"
 
 #include <QTextBrowser>
@@ -10,7 +10,7 @@ namespace tallyhall {
 
 using namespace platform;
 
-Form4::Form4(const QString &helpPage)
+HelpWindow::HelpWindow(const QString &helpPage)
     : Form(QStringLiteral("Form4"), nullptr,
            Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
       WebBrowser1(nullptr) {
@@ -23,7 +23,7 @@ Form4::Form4(const QString &helpPage)
     onResized();
 }
 
-void Form4::onResized() {
+void HelpWindow::onResized() {
     if (isMinimised() || !WebBrowser1) return;
     WebBrowser1->setGeometry(0, 0, width() - twipsToPixels(80), height() - twipsToPixels(80));
 }

@@ -1,15 +1,15 @@
 #pragma once
-// Form4: the help window, showing the operator's help page.
+// HelpWindow: the help window, showing the operator's help page.
 #include "platform/form.h"
 
 class QTextBrowser;
 
 namespace tallyhall {
 
-class Form4 : public platform::Form {
+class HelpWindow : public platform::Form {
     Q_OBJECT
 public:
-    explicit Form4(const QString &helpPage);
+    explicit HelpWindow(const QString &helpPage);
     QTextBrowser *WebBrowser1;
 
 protected:

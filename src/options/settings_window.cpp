@@ -1,4 +1,4 @@
-// Form16: the Settings window.
+// SettingsWindow: the Settings window.
 #include "options/settings_window.h"
 
 #include <QPainter>
@@ -17,7 +17,7 @@ const Colour kWhite = rgbHex(0xFFFFFF);
 const TextStyle kPlain{.points = 9};
 }  // namespace
 
-Form16::Form16(SharedState &state, QString backdropPicture)
+SettingsWindow::SettingsWindow(SharedState &state, QString backdropPicture)
     : Form(QStringLiteral("Form16"), nullptr,
            Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       s_(state),
@@ -37,7 +37,7 @@ Form16::Form16(SharedState &state, QString backdropPicture)
     loadFromState();
 }
 
-void Form16::buildFontFrame() {
+void SettingsWindow::buildFontFrame() {
     Frame *f = makeFrame(this, {}, QStringLiteral("Board Font Colour"), QRect(8, 8, 280, 60), kWhite);
     Text2 = new TextBox(f, QStringLiteral("Text2"));
     Text2->setGeometry(12, 24, 120, 26);
@@ -46,7 +46,7 @@ void Form16::buildFontFrame() {
     Text2->setAccessibleName(QStringLiteral("Board font colour"));
 }
 
-void Form16::buildBackdropFrame() {
+void SettingsWindow::buildBackdropFrame() {
     Frame *f = makeFrame(this, {}, QStringLiteral(" Main Backdrop"), QRect(8, 76, 280, 250), kWhite);
     Check6 = makeCheck(f, QStringLiteral("Check6"), QStringLiteral("Send Flashboard to second screen."),
                        QRect(12, 24, 260, 22));
@@ -64,7 +64,7 @@ void Form16::buildBackdropFrame() {
     Image2->hide();
 }
 
-void Form16::buildDotMatrixFrame() {
+void SettingsWindow::buildDotMatrixFrame() {
     Frame *f = makeFrame(this, {}, QStringLiteral("Dot Matrix"), QRect(296, 8, 289, 170), rgbHex(0xFFE0C0));
     Check1 = makeCheck(f, QStringLiteral("Check1"), QStringLiteral("Line 1"), QRect(12, 24, 120, 22));
     Check2 = makeCheck(f, QStringLiteral("Check2"), QStringLiteral("Line 2"), QRect(12, 48, 120, 22));
@@ -76,7 +76,7 @@ void Form16::buildDotMatrixFrame() {
     makeLabel(f, QStringLiteral("Label7"), QRect(12, 134, 200, 22), QStringLiteral("1 = Fast and 99 = Slow"), kPlain);
 }
 
-void Form16::buildCounterFrame() {
+void SettingsWindow::buildCounterFrame() {
     Frame *f = makeFrame(this, {}, QStringLiteral("Game Counter"), QRect(296, 186, 289, 90), kWhite);
     Check4 = makeCheck(f, QStringLiteral("Check4"), QStringLiteral("Visible"), QRect(12, 24, 120, 22));
     makeLabel(f, QStringLiteral("Label9"), QRect(12, 54, 60, 22), QStringLiteral("Game #"), kPlain);
@@ -87,9 +87,9 @@ void Form16::buildCounterFrame() {
     Text11->setAccessibleName(QStringLiteral("Game number"));
 }
 
-void Form16::connectHandlers() {
-    connect(Check5, &CheckBox::clickEvent, this, &Form16::check5Click);
-    connect(Check6, &CheckBox::clickEvent, this, &Form16::check6Click);
+void SettingsWindow::connectHandlers() {
+    connect(Check5, &CheckBox::clickEvent, this, &SettingsWindow::check5Click);
+    connect(Check6, &CheckBox::clickEvent, this, &SettingsWindow::check6Click);
     connect(Check7, &CheckBox::clickEvent, this, [this] { s_.winCheckToSecondScreen = std::int16_t(Check7->value()); });
     connect(Check4, &CheckBox::clickEvent, this, [this] {
         s_.gameCounterVisible = std::int16_t(Check4->value());
@@ -98,11 +98,11 @@ void Form16::connectHandlers() {
     connect(Check1, &CheckBox::clickEvent, this, [this] { s_.dotLine1Active = std::int16_t(Check1->value()); });
     connect(Check2, &CheckBox::clickEvent, this, [this] { s_.dotLine2Active = std::int16_t(Check2->value()); });
     connect(Check3, &CheckBox::clickEvent, this, [this] { s_.dotLine3Active = std::int16_t(Check3->value()); });
-    connect(Text11, &TextBox::change, this, &Form16::text11Change);
+    connect(Text11, &TextBox::change, this, &SettingsWindow::text11Change);
 }
 
 // The boxes take the settings as they stand.
-void Form16::loadFromState() {
+void SettingsWindow::loadFromState() {
     Text2->setBackColor(colourFromText(s_.boardFontColour).value_or(0));
     Check5->setChecked(s_.backdropActive == 1);
     check5Click();  // its click steps run whatever the box held before
@@ -118,16 +118,16 @@ void Form16::loadFromState() {
     Check4->setValue(s_.gameCounterVisible);
 }
 
-void Form16::showAt(const QPoint &topLeft) {
+void SettingsWindow::showAt(const QPoint &topLeft) {
     move(topLeft);
     show();
     raise();
 }
 
-void Form16::showGameCounter() { Text11->setText(QString::number(s_.gameCounter)); }
+void SettingsWindow::showGameCounter() { Text11->setText(QString::number(s_.gameCounter)); }
 
 // The backdrop and the second screen exclude each other.
-void Form16::check5Click() {
+void SettingsWindow::check5Click() {
     s_.backdropActive = std::int16_t(Check5->value());
     const bool active = s_.backdropActive == 1;
     Image1->setVisible(active);
@@ -142,14 +142,14 @@ void Form16::check5Click() {
     Check6->setEnabled(o.flashBoardBoxEnabled);
 }
 
-void Form16::check6Click() {
+void SettingsWindow::check6Click() {
     s_.flashBoardToSecondScreen = std::int16_t(Check6->value());
     const ScreenOptions o = screenOptions(Check5->value() == 1, s_.flashBoardToSecondScreen, s_.winCheckToSecondScreen);
     if (!o.winCheckBoxEnabled) Check7->setValue(0);
     Check7->setEnabled(o.winCheckBoxEnabled);
 }
 
-void Form16::text11Change() {
+void SettingsWindow::text11Change() {
     bool ok = false;
     const double v = Text11->text().trimmed().toDouble(&ok);
     s_.gameCounter = ok ? std::int32_t(std::nearbyint(v)) : 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Form16: the Settings window. Its boxes write their settings into the
+// SettingsWindow: the Settings window. Its boxes write their settings into the
 // shared state as they change; every other window reads the state.
 #include "core/shared_state.h"
 #include "platform/controls.h"
@@ -7,10 +7,10 @@
 
 namespace tallyhall {
 
-class Form16 : public platform::Form {
+class SettingsWindow : public platform::Form {
     Q_OBJECT
 public:
-    Form16(SharedState &state, QString backdropPicture);
+    SettingsWindow(SharedState &state, QString backdropPicture);
 
     // Placed at a caller window's top and left, and shown.
     void showAt(const QPoint &topLeft);

@@ -1,4 +1,4 @@
-// Form13: the "Loading." splash.
+// SplashWindow: the "Loading." splash.
 #include "options/splash.h"
 
 #include <QPainter>
@@ -7,7 +7,7 @@ namespace tallyhall {
 
 using namespace platform;
 
-Form13::Form13()
+SplashWindow::SplashWindow()
     : Form(QStringLiteral("Form13"), nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Tallyhall"));
     resize(twipsToPixels(3570), twipsToPixels(780));
@@ -20,14 +20,14 @@ Form13::Form13()
     Label1->setText(QStringLiteral("Loading."));
 }
 
-void Form13::showCentred(const QRect &screen) {
+void SplashWindow::showCentred(const QRect &screen) {
     move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2);
     show();
     raise();
     activateWindow();
 }
 
-void Form13::paintEvent(QPaintEvent *) {
+void SplashWindow::paintEvent(QPaintEvent *) {
     QPainter p(this);
     QLinearGradient g(0, 0, 0, height());
     g.setColorAt(0, QColor(0x5A, 0x16, 0x20));

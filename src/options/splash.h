@@ -1,14 +1,14 @@
 #pragma once
-// Form13: the "Loading." splash shown while the stores are read.
+// SplashWindow: the "Loading." splash shown while the stores are read.
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace tallyhall {
 
-class Form13 : public platform::Form {
+class SplashWindow : public platform::Form {
     Q_OBJECT
 public:
-    Form13();
+    SplashWindow();
     // Shows it centred on the given screen with the focus.
     void showCentred(const QRect &screen);
     platform::Label *Label1;

@@ -46,7 +46,7 @@ struct Board75Rig {
     FixedRandom rng;
     std::unique_ptr<Caller75> game;
     platform::FormSlot<FakeCaller75> callerSlot{[] { return new FakeCaller75; }};
-    platform::FormSlot<Form6> boardSlot;
+    platform::FormSlot<FlashBoard75> boardSlot;
 
     explicit Board75Rig(QSize screen = QSize(1920, 1080)) {
         s.screenWidthPx = std::int16_t(screen.width());
@@ -57,7 +57,7 @@ struct Board75Rig {
         s.flashBoardBackColour = QString::number(platform::kSysWindowBackground);
         s.boardFontName = QStringLiteral("Arial");
         game = std::make_unique<Caller75>(s, rng, dir.filePath(QStringLiteral("Num75StoreFile.txt")));
-        boardSlot.setFactory([this] { return new Form6(s, *game, platform::WindowLink<BoardOwner75>(callerSlot)); });
+        boardSlot.setFactory([this] { return new FlashBoard75(s, *game, platform::WindowLink<BoardOwner75>(callerSlot)); });
         caller()->onCall = [this] {
             const int previous = game->count() > 0 ? s.currentNumber75 : 0;
             const Call75 call = game->call();
@@ -70,12 +70,12 @@ struct Board75Rig {
         callerSlot.unload();
     }
 
-    Form6 *board() { return boardSlot.get(); }
+    FlashBoard75 *board() { return boardSlot.get(); }
     FakeCaller75 *caller() { return callerSlot.get(); }
     void willDraw(const std::vector<int> &numbers) { rng.push(FixedRandom::drawing(numbers, 75)); }
     // The board opened for calling by Enter, and Enter typed once for each
     // of these numbers, which it draws.
-    Form6 *calledByEnter(const std::vector<int> &numbers) {
+    FlashBoard75 *calledByEnter(const std::vector<int> &numbers) {
         board()->openManual({{}, true});
         willDraw(numbers);
         for (size_t i = 0; i < numbers.size(); ++i) key(Qt::Key_Return);

@@ -17,7 +17,7 @@ PatternView viewOf(int index) { return {patternMarks(index), index == kMultiLine
 bool shows(QWidget *w) { return w->isVisibleTo(w->window()); }
 
 // The colours a number's cell takes over the blink's six ticks.
-std::vector<platform::Colour> blinkOf(Form6 *b, int number) {
+std::vector<platform::Colour> blinkOf(FlashBoard75 *b, int number) {
     std::vector<platform::Colour> seen;
     for (int i = 0; i < 6; ++i) {
         Q_EMIT b->Timer1->tick();
@@ -30,7 +30,7 @@ std::vector<platform::Colour> blinkOf(Form6 *b, int number) {
 
 TEST(FlashBoard75, BuiltForTheScreenWithItsNamesAndLook) {
     Board75Rig rig;
-    Form6 *b = rig.board();
+    FlashBoard75 *b = rig.board();
     EXPECT_EQ(b->windowTitle(), "Full Screen 75");
     EXPECT_EQ(b->objectName(), "Form6");
     EXPECT_EQ(b->geometry(), QRect(0, 0, 1920, 1080));
@@ -89,7 +89,7 @@ TEST(FlashBoard75, CellsTakeTheSettingsLookAndTheFontOnOpening) {
     rig.s.flashBoardOpaque = 1;
     rig.s.flashBoardBackColour = QString::number(rgbHex(0x102030));
     rig.s.boardFontName = QStringLiteral("Liberation Serif");
-    Form6 *b = rig.board();
+    FlashBoard75 *b = rig.board();
     EXPECT_EQ(b->Label7[40]->backStyle(), 1);
     EXPECT_EQ(b->Label7[40]->backColor(), rgbHex(0x102030));
     EXPECT_EQ(b->Label7[40]->foreColor(), kGrey);
@@ -112,7 +112,7 @@ TEST(FlashBoard75, TheSecondScreenWhenThe90BallBoardWentThere) {
 
 TEST(FlashBoard75, EnterBeforeAnyCallLightsOnlyTheFirstNumber) {
     Board75Rig rig;
-    Form6 *b = rig.calledByEnter({47});
+    FlashBoard75 *b = rig.calledByEnter({47});
     EXPECT_TRUE(rig.s.fullScreenOn);
     EXPECT_EQ(rig.caller()->asked, QStringList{"call"});
     for (int k = 1; k <= 75; ++k) EXPECT_EQ(b->Label7[k]->foreColor(), k == 47 ? rig.lit() : kGrey) << k;
@@ -124,7 +124,7 @@ TEST(FlashBoard75, EnterBeforeAnyCallLightsOnlyTheFirstNumber) {
 
 TEST(FlashBoard75, TheNewestNumberBlinksThreeTimesAndStaysLit) {
     Board75Rig rig;
-    Form6 *b = rig.calledByEnter({50, 12});
+    FlashBoard75 *b = rig.calledByEnter({50, 12});
     ASSERT_TRUE(b->Timer1->enabled());
     EXPECT_EQ(rig.s.flashTick, 0);
     EXPECT_EQ(b->Label7[50]->foreColor(), rig.lit());  // the previous number ended its blink lit
@@ -140,7 +140,7 @@ TEST(FlashBoard75, TheNewestNumberBlinksThreeTimesAndStaysLit) {
 // darken the new number, and the new blink runs its whole course.
 TEST(FlashBoard75, ACallDuringATickStartsAFreshBlink) {
     Board75Rig rig;
-    Form6 *b = rig.calledByEnter({50});
+    FlashBoard75 *b = rig.calledByEnter({50});
     rig.willDraw({60});
     Q_EMIT b->Timer1->tick();
     rig.svc.waiting.duringPause = [&] {
@@ -157,7 +157,7 @@ TEST(FlashBoard75, ACallDuringATickStartsAFreshBlink) {
 
 TEST(FlashBoard75, TakeBackLeavesTheNumberGreyAndTheLetterWhenNoneIsLeft) {
     Board75Rig rig;
-    Form6 *b = rig.calledByEnter({10, 20, 30});
+    FlashBoard75 *b = rig.calledByEnter({10, 20, 30});
     rig.willDraw({40});
 
     b->showTakeBack(rig.game->takeBack());  // 30, while it still blinks
@@ -187,7 +187,7 @@ TEST(FlashBoard75, ARestoredGameShowsAndAClearedOneGoes) {
     f.write(" 5 \r\n 20 \r\n 64 \r\n");
     f.close();
     rig.game->restore();
-    Form6 *b = rig.board();
+    FlashBoard75 *b = rig.board();
     for (int k = 1; k <= 75; ++k)
         EXPECT_EQ(b->Label7[k]->foreColor(), (k == 5 || k == 20 || k == 64) ? rig.lit() : kGrey) << k;
     EXPECT_EQ(b->Label1->text(), "64");
@@ -202,7 +202,7 @@ TEST(FlashBoard75, ARestoredGameShowsAndAClearedOneGoes) {
 
 TEST(FlashBoard75, AutomaticCallingTicksHideThePauseAndTheKeyLine) {
     Board75Rig rig;
-    Form6 *b = rig.board();
+    FlashBoard75 *b = rig.board();
     b->openAutomatic(viewOf(0));
     b->Label10->show();
     b->hidePausedAndKeyLine();
@@ -222,7 +222,7 @@ TEST(FlashBoard75, AutomaticCallingTicksHideThePauseAndTheKeyLine) {
 // card as drawn.
 TEST(FlashBoard75, TheCardShowsEveryPatternAsTheCallersGridDoes) {
     Board75Rig rig;
-    Form6 *b = rig.board();
+    FlashBoard75 *b = rig.board();
     b->openAutomatic(viewOf(0));
     const QColor marked = platform::toQColor(colourFromText(rig.s.patternColour).value());
     const QColor card = platform::toQColor(rgbHex(0xC0FFFF));
@@ -250,19 +250,19 @@ TEST(FlashBoard75, AClickAnywhereOnTheCardOpensThePickerOnce) {
     struct Case {
         const char *where;
         int pattern;
-        std::function<QWidget *(Form6 *)> target;
+        std::function<QWidget *(FlashBoard75 *)> target;
         bool calling;
     };
     const Case cases[] = {
-        {"a marked square", 1, [](Form6 *b) { return b->Label11[0]; }, false},  // "Full Board"
-        {"the animation", 0, [](Form6 *b) { return b->Image4; }, false},
-        {"the star", 1, [](Form6 *b) { return b->Label6; }, false},
-        {"a marked square, calling", 1, [](Form6 *b) { return b->Label11[23]; }, true},
+        {"a marked square", 1, [](FlashBoard75 *b) { return b->Label11[0]; }, false},  // "Full Board"
+        {"the animation", 0, [](FlashBoard75 *b) { return b->Image4; }, false},
+        {"the star", 1, [](FlashBoard75 *b) { return b->Label6; }, false},
+        {"a marked square, calling", 1, [](FlashBoard75 *b) { return b->Label11[23]; }, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.where);
         Board75Rig rig;
-        Form6 *b = rig.board();
+        FlashBoard75 *b = rig.board();
         b->openAutomatic(viewOf(c.pattern));
         ASSERT_TRUE(shows(c.target(b)));
         rig.caller()->calling = c.calling;
@@ -283,7 +283,7 @@ TEST(FlashBoard75, AClickAnywhereOnTheCardOpensThePickerOnce) {
 
 TEST(FlashBoard75, TheAnimationShowsTheFramesItIsGiven) {
     Board75Rig rig;
-    Form6 *b = rig.board();
+    FlashBoard75 *b = rig.board();
     b->openManual(viewOf(0));
     EXPECT_TRUE(shows(b->Image4));
     QImage frame(150, 150, QImage::Format_RGB32);
@@ -299,7 +299,7 @@ TEST(FlashBoard75, TheGameCounterFrame) {
     Board75Rig rig;
     rig.s.gameCounter = 42;
     rig.s.gameCounterVisible = 1;
-    Form6 *b = rig.board();
+    FlashBoard75 *b = rig.board();
     EXPECT_FALSE(b->Frame2->isHidden());
     EXPECT_EQ(b->Label8->text(), "000042");
     EXPECT_EQ(b->Frame2->pos(), QPoint(20, 1080 - b->Frame2->height() - 110));

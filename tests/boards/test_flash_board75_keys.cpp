@@ -54,7 +54,7 @@ TEST(FlashBoard75Keys, EachKeyInBothModes) {
     for (const KeyCase &c : kKeys) {
         SCOPED_TRACE(c.name);
         Board75Rig rig;
-        Form6 *b = rig.board();
+        FlashBoard75 *b = rig.board();
         const PatternView multiLine{{}, true};
         c.manual ? b->openManual(multiLine) : b->openAutomatic(multiLine);
         ASSERT_TRUE(b->isVisible());
@@ -83,7 +83,7 @@ TEST(FlashBoard75Keys, EachKeyInBothModes) {
 
 TEST(FlashBoard75Keys, F1HidesTheCardAndShowsItAgain) {
     Board75Rig rig;
-    Form6 *b = rig.board();
+    FlashBoard75 *b = rig.board();
     b->openAutomatic({{}, true});
     for (bool want : {false, true}) {
         rig.key(Qt::Key_F1);
@@ -97,7 +97,7 @@ TEST(FlashBoard75Keys, F1HidesTheCardAndShowsItAgain) {
 // operator clicked on it last.
 TEST(FlashBoard75Keys, KeysReachTheBoardAfterAClickOnTheCard) {
     Board75Rig rig;
-    Form6 *b = rig.board();
+    FlashBoard75 *b = rig.board();
     b->openManual({{}, true});
     rig.clickOn(b->Image4);
     rig.willDraw({3});

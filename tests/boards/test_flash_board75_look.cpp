@@ -33,7 +33,7 @@ void playSomeGame(Board75Rig &rig) {
 }
 
 // Every text stands whole inside its label.
-void expectTextsFit(Form6 *b) {
+void expectTextsFit(FlashBoard75 *b) {
     struct Text {
         QWidget *w;
         QFont font;
@@ -62,7 +62,7 @@ void expectTextsFit(Form6 *b) {
 }
 
 // Every part of the board on the screen, and no two parts over each other.
-void expectNothingCutOffOrCovered(Form6 *b) {
+void expectNothingCutOffOrCovered(FlashBoard75 *b) {
     QRect cells;
     for (int k = 1; k <= 75; ++k) cells |= b->Label7[k]->geometry();
     std::vector<std::pair<const char *, QRect>> parts = {{"cells", cells}};
@@ -85,7 +85,7 @@ TEST(FlashBoard75Look, EverythingShowsWholeAtEachScreenSize) {
         SCOPED_TRACE(qPrintable(size));
         Board75Rig rig(screen);
         playSomeGame(rig);
-        Form6 *b = rig.board();
+        FlashBoard75 *b = rig.board();
         b->openAutomatic({patternMarks(18), false});  // "Letter T"
         rig.caller()->calling = true;
         rig.key(Qt::Key_P);  // "Game Paused", with the key line

@@ -18,8 +18,8 @@ protected:
         menu1("sevenTfive")->trigger();  // "75 Ball" on the 90-ball window
         ASSERT_TRUE(f5()->isVisible());
     }
-    Form5 *f5() { return app->form5(); }
-    Form9 *f9() { return app->form9(); }
+    CallerWindow75 *f5() { return app->form5(); }
+    HistoryWindow75 *f9() { return app->form9(); }
     QAction *menu1(const char *name) { return f1()->menuBar->findChild<QAction *>(name); }
     QAction *menu5(const char *name) { return f5()->menuBar->findChild<QAction *>(name); }
     void willDraw75(const std::vector<int> &n) { rng->push(FixedRandom::drawing(n, 75)); }
@@ -258,7 +258,7 @@ TEST_F(Caller75WindowTest, TheCheckButtonStopsAutomaticCallingButNotWithACleared
 // A call made meanwhile reaches the board.
 TEST_F(Caller75WindowTest, PatternsPickedOnTheFlashBoardShowAlikeOnTheGridAndTheCard) {
     QTest::mouseClick(f5()->Command2, Qt::LeftButton);  // Full Screen
-    Form6 *board = app->form6();
+    FlashBoard75 *board = app->form6();
     ASSERT_TRUE(board->isVisible());
     f5()->Command7->click();  // no automatic calls meanwhile
 
@@ -267,7 +267,7 @@ TEST_F(Caller75WindowTest, PatternsPickedOnTheFlashBoardShowAlikeOnTheGridAndThe
         SCOPED_TRACE("pattern " + std::to_string(i));
         QTest::mouseClick(board->windowHandle(), Qt::LeftButton, {},
                           board->Frame1->geometry().topLeft() + QPoint(6, 30));
-        Form17 *picker = app->form17();
+        PatternPickerWindow *picker = app->form17();
         ASSERT_TRUE(picker->isVisible());
         QTest::mouseClick(picker->Text1[i], Qt::LeftButton);
         ASSERT_EQ(st().patternIndex, i);

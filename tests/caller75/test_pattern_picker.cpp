@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         fillPatternTable(state);
         callerSlot.setFactory([] { return new FakeCaller; });
-        picker = std::make_unique<Form17>(state, WindowLink<PatternPickOwner>(callerSlot));
+        picker = std::make_unique<PatternPickerWindow>(state, WindowLink<PatternPickOwner>(callerSlot));
         caller()->state = &state;
         caller()->picker = picker.get();
         open(true, false);
@@ -82,7 +82,7 @@ protected:
     ScriptedServices svc;
     SharedState state;
     FormSlot<FakeCaller> callerSlot;
-    std::unique_ptr<Form17> picker;
+    std::unique_ptr<PatternPickerWindow> picker;
 };
 
 }  // namespace
@@ -215,9 +215,9 @@ TEST_F(PickerTest, APickEndsTheWaitOfWhoeverOpenedThePicker) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.opener);
         caller()->picks.clear();
-        QSignalSpy session(picker.get(), &Form17::patternPickedForSession);
+        QSignalSpy session(picker.get(), &PatternPickerWindow::patternPickedForSession);
         size_t picksWhenSessionTook = 0;
-        auto took = QObject::connect(picker.get(), &Form17::patternPickedForSession,
+        auto took = QObject::connect(picker.get(), &PatternPickerWindow::patternPickedForSession,
                                      [&] { picksWhenSessionTook = caller()->picks.size(); });
         open(c.forCaller, c.forSession);
         clickBox(14);
@@ -234,13 +234,13 @@ TEST_F(PickerTest, APickEndsTheWaitOfWhoeverOpenedThePicker) {
 }
 
 TEST_F(PickerTest, ThePickerGoneWithoutAPickWaitsForNone) {
-    const std::pair<const char *, void (*)(Form17 &)> ways[] = {
-        {"closed by the operator", [](Form17 &f) { f.close(); }},
-        {"hidden by the program", [](Form17 &f) { f.hidePicker(); }},
+    const std::pair<const char *, void (*)(PatternPickerWindow &)> ways[] = {
+        {"closed by the operator", [](PatternPickerWindow &f) { f.close(); }},
+        {"hidden by the program", [](PatternPickerWindow &f) { f.hidePicker(); }},
     };
     for (auto [how, hideIt] : ways) {
         SCOPED_TRACE(how);
-        QSignalSpy session(picker.get(), &Form17::patternPickedForSession);
+        QSignalSpy session(picker.get(), &PatternPickerWindow::patternPickedForSession);
         open(true, true);
         hideIt(*picker);
         EXPECT_FALSE(picker->isVisible());

@@ -78,7 +78,7 @@ TEST_F(HistoryTest, AClosedWindowComesBackFromItsDesign) {
     f8()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(app->slot8().loaded());
-    Form8 *again = f8();
+    HistoryWindow90 *again = f8();
     EXPECT_EQ(again->VScroll1->value(), 0);
     EXPECT_EQ(again->Check1->value(), 1);
     EXPECT_TRUE(again->Label1[1]->isHidden());  // rows wait for the next call

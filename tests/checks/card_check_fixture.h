@@ -75,7 +75,7 @@ protected:
         mine.waiting = &waiting;
         platform::setServices(mine);
         callerSlot.setFactory([] { return new FakeCaller; });
-        f15 = std::make_unique<Form15>(st(), platform::WindowLink<CardCheckOwner>(callerSlot));
+        f15 = std::make_unique<CardCheckWindow>(st(), platform::WindowLink<CardCheckOwner>(callerSlot));
         caller()->state = &st();
         caller()->checkWindow = f15.get();
     }
@@ -151,7 +151,7 @@ protected:
 
     LookingWaiting waiting;
     platform::FormSlot<FakeCaller> callerSlot;
-    std::unique_ptr<Form15> f15;
+    std::unique_ptr<CardCheckWindow> f15;
 
 private:
     platform::Services saved_;

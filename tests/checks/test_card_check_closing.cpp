@@ -88,9 +88,9 @@ TEST_F(CardCheckTest, KeysTypedDuringTheDisplayReachTheEntryAfterIt) {
 
 TEST_F(CardCheckTest, ClosingTellsARunningSessionOnce) {
     constexpr int card = 500;
-    QSignalSpy ended(f15.get(), &Form15::sessionCheckEnded);
-    QSignalSpy verified(f15.get(), &Form15::sessionWinVerified);
-    QSignalSpy closed(f15.get(), &Form15::sessionCheckClosed);
+    QSignalSpy ended(f15.get(), &CardCheckWindow::sessionCheckEnded);
+    QSignalSpy verified(f15.get(), &CardCheckWindow::sessionWinVerified);
+    QSignalSpy closed(f15.get(), &CardCheckWindow::sessionCheckClosed);
     struct Case {
         const char *what;
         bool session;
@@ -139,7 +139,7 @@ TEST_F(CardCheckTest, CloseBoxDuringTheWinDisplayClosesAfterIt) {
     constexpr int card = 501;
     newGameCalling(card, {1, 7, 19, 25});
     st().sessionRunning = true;
-    QSignalSpy verified(f15.get(), &Form15::sessionWinVerified);
+    QSignalSpy verified(f15.get(), &CardCheckWindow::sessionWinVerified);
     open(tablePattern(42));
     std::vector<bool> showing;
     waiting.onEvents = [&] {

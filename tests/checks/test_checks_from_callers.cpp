@@ -18,7 +18,7 @@ namespace {
 
 class TicketChecksFromCaller : public StartedAppTest {
 protected:
-    Form14 *f14() { return app->form14(); }
+    TicketCheckWindow *f14() { return app->form14(); }
     // The numbers of row r (0..2) of a ticket in the shipped store.
     std::vector<int> row(int ticket, int r) {
         std::vector<int> numbers;
@@ -45,8 +45,8 @@ protected:
         StartedAppTest::SetUp();
         f1()->menuBar->findChild<QAction *>("sevenTfive")->trigger();
     }
-    Form5 *f5() { return app->form5(); }
-    Form15 *f15() { return app->form15(); }
+    CallerWindow75 *f5() { return app->form5(); }
+    CardCheckWindow *f15() { return app->form15(); }
     // Calls every number of card `card` (as board clicks would), but `skip`.
     void callCard(int card, int skip = -1) {
         const CardNumbers numbers = cardNumbers(st().cardStore75, card);

@@ -53,7 +53,7 @@ protected:
         callerSlot.setFactory([this] { return caller.get(); });
         sessionSlot.setFactory([this] { return session.get(); });
         callerSlot.get();
-        check = std::make_unique<Form14>(st(), Form14Links{platform::WindowLink<TicketCheckOwner>(callerSlot),
+        check = std::make_unique<TicketCheckWindow>(st(), TicketCheckLinks{platform::WindowLink<TicketCheckOwner>(callerSlot),
                                                            platform::WindowLink<SessionWinSteps>(sessionSlot)});
         session->verdict = check->Label1;
     }
@@ -124,7 +124,7 @@ protected:
     std::unique_ptr<FakeSession> session = std::make_unique<FakeSession>();
     platform::FormSlot<FakeCaller90> callerSlot;
     platform::FormSlot<FakeSession> sessionSlot;
-    std::unique_ptr<Form14> check;
+    std::unique_ptr<TicketCheckWindow> check;
 };
 
 std::vector<int> join(std::initializer_list<std::vector<int>> parts) {

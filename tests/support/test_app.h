@@ -55,9 +55,9 @@ public:
     // Closes the caller window as the operator would, ending the run.
     void closeProgram();
 
-    Form1 *f1() { return app->form1(); }
-    Form3 *f3() { return app->form3(); }
-    Form8 *f8() { return app->form8(); }
+    CallerWindow90 *f1() { return app->form1(); }
+    FlashBoard90 *f3() { return app->form3(); }
+    HistoryWindow90 *f8() { return app->form8(); }
     SharedState &st() { return app->state(); }
 
     ScriptedServices svc;
