@@ -13,8 +13,10 @@
 #include "checks/card_check_window.h"
 #include "checks/win_rules.h"
 #include "platform/qt_services.h"
+#include "support/controls.h"
 
 using namespace tallyhall;
+using namespace tallyhall::testing;
 
 namespace {
 
@@ -124,11 +126,11 @@ void BM_CardCheckWindow(benchmark::State &state) {
     window.openCheck({patternMarks(pattern), pattern == kMultiLinePattern});
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        window.Text2->setText(QString::number(card));
+        textBox(&window, "Text2")->setText(QString::number(card));
         window.repaint();
         clock.shownNs = -1;
         clock.sinceClick.start();
-        window.Command1->click();
+        button(&window, "Command1")->click();
         if (clock.shownNs < 0) {  // no win: the verdict is painted once the check returns
             window.repaint();
             clock.shownNs = clock.sinceClick.nsecsElapsed();

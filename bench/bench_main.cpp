@@ -13,8 +13,10 @@
 
 #include "core/application.h"
 #include "platform/qt_services.h"
+#include "support/controls.h"
 
 using namespace tallyhall;
+using namespace tallyhall::testing;
 
 namespace {
 
@@ -115,8 +117,8 @@ void BM_Call(benchmark::State &state) {
     auto dir = programFolder();
     Application app(dir->path());
     app.start();
-    app.form1()->Command1->click();  // the board on the screen
-    app.form1()->Timer1->setEnabled(false);
+    button(app.form1(), "Command1")->click();  // the board on the screen
+    timer(app.form1(), "Timer1")->setEnabled(false);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         if (app.state().callCount90 >= 90) {
@@ -124,7 +126,7 @@ void BM_Call(benchmark::State &state) {
             app.form1()->reset();
             state.ResumeTiming();
         }
-        app.form1()->Start->click();
+        button(app.form1(), "Start")->click();
         if (repaint) {
             app.form1()->repaint();
             app.form3()->repaint();
@@ -144,8 +146,8 @@ void BM_Call75(benchmark::State &state) {
     app.start();
     app.switchTo75();
     CallerWindow75 *f5 = app.form5();
-    f5->Command2->click();  // the board on the screen
-    f5->Timer1->setEnabled(false);
+    button(f5, "Command2")->click();  // the board on the screen
+    timer(f5, "Timer1")->setEnabled(false);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         if (app.state().callCount75 >= 75) {
@@ -153,7 +155,7 @@ void BM_Call75(benchmark::State &state) {
             f5->reset();
             state.ResumeTiming();
         }
-        f5->Start2->click();
+        button(f5, "Start2")->click();
         if (repaint) {
             f5->repaint();
             if (QWidget *board = app.slot6().ifLoaded()) board->repaint();
@@ -171,18 +173,18 @@ void BM_TakeBack75(benchmark::State &state) {
     app.start();
     app.switchTo75();
     CallerWindow75 *f5 = app.form5();
-    f5->boardact->trigger();
-    for (int i = 0; i < 40; ++i) f5->Start2->click();
+    testing::menuItem(f5, "boardact")->trigger();
+    for (int i = 0; i < 40; ++i) button(f5, "Start2")->click();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         const int last = app.state().currentNumber75;
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, {}, {});
-        QCoreApplication::sendEvent(f5->Picture2[last], &press);
-        QCoreApplication::sendEvent(f5->Picture2[last], &release);
+        QCoreApplication::sendEvent(picture(f5, "Picture2", last), &press);
+        QCoreApplication::sendEvent(picture(f5, "Picture2", last), &release);
         f5->repaint();
         state.PauseTiming();
-        f5->Start2->click();
+        button(f5, "Start2")->click();
         state.ResumeTiming();
     }
 }
@@ -195,7 +197,7 @@ void BM_CallerRepaint(benchmark::State &state) {
     auto dir = programFolder();
     Application app(dir->path());
     app.start();
-    for (int i = 0; i < 90; ++i) app.form1()->Start->click();
+    for (int i = 0; i < 90; ++i) button(app.form1(), "Start")->click();
     QCoreApplication::processEvents();
     app.form1()->repaint();
     for (auto _ : state) app.form1()->repaint();
@@ -208,7 +210,7 @@ void BM_FlashBoardRepaint(benchmark::State &state) {
     auto dir = programFolder();
     Application app(dir->path());
     app.start();
-    app.form1()->List1->choose(0);  // the board, full screen
+    listBox(app.form1(), "List1")->choose(0);  // the board, full screen
     QCoreApplication::processEvents();
     app.form3()->repaint();  // the background is drawn once per size
     for (auto _ : state) app.form3()->repaint();

@@ -10,8 +10,10 @@
 
 #include "checks/ticket_check_window.h"
 #include "platform/qt_services.h"
+#include "support/controls.h"
 
 using namespace tallyhall;
+using namespace tallyhall::testing;
 
 namespace {
 
@@ -61,7 +63,7 @@ void BM_TicketCheck(benchmark::State &state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        QTest::keyClicks(check.Text2, QString::number(ticket));
+        QTest::keyClicks(textBox(&check, "Text2"), QString::number(ticket));
         check.repaint();
         bool blinking = false;
         noWaiting.atFirstWait = [&] {
@@ -69,7 +71,7 @@ void BM_TicketCheck(benchmark::State &state) {
             blinking = true;
         };
         state.ResumeTiming();
-        QTest::mouseClick(check.Command1, Qt::LeftButton);
+        QTest::mouseClick(button(&check, "Command1"), Qt::LeftButton);
         if (blinking)
             state.ResumeTiming();
         else

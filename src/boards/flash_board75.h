@@ -37,30 +37,31 @@ public:
     void setCellFont(const QString &family);
     const FlashLayout75 &layout() const { return layout_; }
 
-    platform::Picture *Image1;                        // background
-    platform::ControlArray<platform::Label> Label7;   // cells 1..75; (0) the key line
-    platform::Label *Label5;                          // the Enter key line
-    platform::Label *Label4, *Label1;                 // the latest letter and number
-    platform::Label *Label2, *Label3;                 // the count, "Numbers Called"
-    platform::Label *Label10;                         // "Game Paused"
-    platform::Picture *Image3;                        // the letter column
-    platform::Frame *Frame1;                          // the pattern card
-    platform::ControlArray<platform::Label> Label11;  // its squares, (k - 1) for mark k
-    platform::Label *Label6;                          // "*" in the free centre
-    platform::Picture *Image4;                        // the "Multi Line" animation
-    platform::Label *Label12;
-    platform::Frame *Frame2;  // the game counter
-    platform::Label *Label9, *Label8;
-    platform::Frame *Frame3;  // the session's games
-    platform::ControlArray<platform::Label> Label13;
-    platform::Timer *Timer1;  // the blink
-
 protected:
     void keyReleased(int code) override;
     void paintEvent(QPaintEvent *) override;
     void hideEvent(QHideEvent *e) override;
 
 private:
+    // Controls, by their roles; their objectNames are the design names.
+    platform::Picture *backgroundPicture_;                 // background
+    platform::ControlArray<platform::Label> cells_;        // cells 1..75; (0) the key line
+    platform::Label *manualKeyLine_;                       // the Enter key line
+    platform::Label *latestLetter_, *latestNumber_;        // the latest letter and number
+    platform::Label *callCount_, *countCaption_;           // the count, "Numbers Called"
+    platform::Label *pausedLabel_;                         // "Game Paused"
+    platform::Picture *letterColumn_;                      // the letter column
+    platform::Frame *patternCard_;                         // the pattern card
+    platform::ControlArray<platform::Label> cardSquares_;  // its squares, (k - 1) for mark k
+    platform::Label *cardCentre_;                          // "*" in the free centre
+    platform::Picture *multiLinePicture_;                  // the "Multi Line" animation
+    platform::Label *cardHint_;
+    platform::Frame *counterFrame_;  // the game counter
+    platform::Label *counterHash_, *counterNumber_;
+    platform::Frame *gameNoFrame_;  // the session's games
+    platform::ControlArray<platform::Label> gameNoLabels_;
+    platform::Timer *blinkTimer_;  // the blink
+
     art::FlashBackground background_;
     void placeOnScreen();
     void buildCells();

@@ -15,25 +15,25 @@ bool onBoard(int n) { return n >= 1 && n <= Caller75::kNumbers; }
 
 void FlashBoard75::light(int number, bool lit) {
     if (onBoard(number))
-        Label7[number]->setForeColor(lit ? colourFromText(s_.boardFontColour).value_or(0) : kUnlitNumber);
+        cells_[number]->setForeColor(lit ? colourFromText(s_.boardFontColour).value_or(0) : kUnlitNumber);
 }
 
 // The latest letter and number; none shows as "0".
 void FlashBoard75::showLatest(int number) {
     const QChar letter = Caller75::letterOf(number);
-    Label1->setText(QString::number(number));
-    Label4->setText(letter.isNull() ? QStringLiteral("0") : QString(letter));
+    latestNumber_->setText(QString::number(number));
+    latestLetter_->setText(letter.isNull() ? QStringLiteral("0") : QString(letter));
 }
 
 void FlashBoard75::showCall(const Call75 &call, int previous) {
     if (previous > 0) light(previous, true);  // it ends its blink lit
-    Label1->setText(QString::number(call.number));
-    Label1->refresh();
-    Label4->setText(QString(call.letter));
-    Label4->refresh();
-    Label2->setText(QString::number(call.count));
+    latestNumber_->setText(QString::number(call.number));
+    latestNumber_->refresh();
+    latestLetter_->setText(QString(call.letter));
+    latestLetter_->refresh();
+    callCount_->setText(QString::number(call.count));
     if (showing()) {
-        Timer1->setEnabled(true);
+        blinkTimer_->setEnabled(true);
         s_.flashTick = 0;
     }
 }
@@ -41,80 +41,80 @@ void FlashBoard75::showCall(const Call75 &call, int previous) {
 void FlashBoard75::callEnded(int number) { light(number, true); }
 
 void FlashBoard75::showTakeBack(const TakenBack &t) {
-    Label2->setText(QString::number(t.count));
-    Label1->setText(QString::number(t.shown));
+    callCount_->setText(QString::number(t.count));
+    latestNumber_->setText(QString::number(t.shown));
     // With no call left the letter stays as it was.
-    if (const QChar letter = Caller75::letterOf(t.shown); !letter.isNull()) Label4->setText(QString(letter));
+    if (const QChar letter = Caller75::letterOf(t.shown); !letter.isNull()) latestLetter_->setText(QString(letter));
     light(t.number, false);
 }
 
 void FlashBoard75::showGame() {
     for (int k = 1; k <= Caller75::kNumbers; ++k) light(k, game_.isCalled(k));
     showLatest(game_.shownNumber());
-    Label2->setText(QString::number(game_.count()));
+    callCount_->setText(QString::number(game_.count()));
 }
 
 void FlashBoard75::clearGame() {
     showLatest(0);
-    Label2->setText(QStringLiteral("0"));
+    callCount_->setText(QStringLiteral("0"));
     for (int k = 1; k <= Caller75::kNumbers; ++k) light(k, false);
 }
 
-void FlashBoard75::stopBlink() { Timer1->setEnabled(false); }
+void FlashBoard75::stopBlink() { blinkTimer_->setEnabled(false); }
 
 void FlashBoard75::blinkTick() {
     const int tick = ++s_.flashTick;
     services().waiting->handlePendingEvents();
     // A key or a call handled just now may have stopped the blink or started
     // a new one; this tick then belongs to neither.
-    if (!Timer1->enabled() || s_.flashTick != tick) return;
+    if (!blinkTimer_->enabled() || s_.flashTick != tick) return;
     const BlinkStep step = blinkStep(tick);
     if (step == BlinkStep::Stop) {
-        Timer1->setEnabled(false);
+        blinkTimer_->setEnabled(false);
         s_.flashTick = 0;
         return;
     }
     const int number = s_.currentNumber75;
     light(number, step == BlinkStep::Lit);
-    if (onBoard(number)) Label7[number]->refresh();
+    if (onBoard(number)) cells_[number]->refresh();
 }
 
-void FlashBoard75::showModeLine(bool manual) { (manual ? Label5 : Label7[0])->show(); }
+void FlashBoard75::showModeLine(bool manual) { (manual ? manualKeyLine_ : cells_[0])->show(); }
 
 void FlashBoard75::hidePausedAndKeyLine() {
-    Label10->hide();
-    Label7[0]->hide();
+    pausedLabel_->hide();
+    cells_[0]->hide();
 }
 
-void FlashBoard75::hideKeyLine() { Label7[0]->hide(); }
+void FlashBoard75::hideKeyLine() { cells_[0]->hide(); }
 
 // ---- The pattern card
 
 void FlashBoard75::showPattern(const PatternView &pattern) {
     const Colour colour = colourFromText(s_.patternColour).value_or(0);
     for (int i = 0; i < kPatternMarks; ++i) {
-        Label11[i]->setBackColor(colour);
-        Label11[i]->setVisible(pattern.marks[size_t(i)]);
+        cardSquares_[i]->setBackColor(colour);
+        cardSquares_[i]->setVisible(pattern.marks[size_t(i)]);
     }
-    Image4->setVisible(pattern.multiLine);
+    multiLinePicture_->setVisible(pattern.multiLine);
 }
 
-void FlashBoard75::showMultiLineFrame(const QImage &frame) { Image4->setImage(frame); }
+void FlashBoard75::showMultiLineFrame(const QImage &frame) { multiLinePicture_->setImage(frame); }
 
 void FlashBoard75::cardClicked() {
     s_.patternStepNext = 0;
     s_.patternStepBack = 0;
     if (caller_->autoCalling()) {
-        Label10->show();
+        pausedLabel_->show();
         caller_->stopAutoCalling();
     }
     caller_->openPatternPicker();
 }
 
 void FlashBoard75::toggleCard() {
-    const bool show = Frame1->isHidden();
-    Frame1->setVisible(show);
-    Label12->setVisible(show);
+    const bool show = patternCard_->isHidden();
+    patternCard_->setVisible(show);
+    cardHint_->setVisible(show);
 }
 
 // ---- Opening and closing
@@ -130,34 +130,34 @@ void FlashBoard75::showBoard() {
 // With automatic calling: the caller has moved its windows away and starts
 // its timer; the board shows the key line and the card.
 void FlashBoard75::openAutomatic(const PatternView &pattern) {
-    Label10->setGeometry(layout_.pausedAutomatic);
-    Label10->hide();
+    pausedLabel_->setGeometry(layout_.pausedAutomatic);
+    pausedLabel_->hide();
     setCellFont(s_.boardFontName);
-    Label7[0]->show();
-    Label5->hide();
+    cells_[0]->show();
+    manualKeyLine_->hide();
     showPattern(pattern);
-    Frame1->show();
-    Label12->show();
+    patternCard_->show();
+    cardHint_->show();
     placeCounterFrame();
     showGameCounter();
-    Frame3->setVisible(s_.sessionRunning);
+    gameNoFrame_->setVisible(s_.sessionRunning);
     showBoard();
 }
 
 // For calling by Enter.
 void FlashBoard75::openManual(const PatternView &pattern) {
     s_.fullScreenOn = true;
-    Label10->setGeometry(layout_.pausedManual);
-    Label10->hide();
+    pausedLabel_->setGeometry(layout_.pausedManual);
+    pausedLabel_->hide();
     setCellFont(s_.boardFontName);
     showBoard();
-    Frame3->hide();
-    Label7[0]->hide();
-    Label5->show();
+    gameNoFrame_->hide();
+    cells_[0]->hide();
+    manualKeyLine_->show();
     showPattern(pattern);
     placeCounterFrame();
     showGameCounter();
-    Frame2->setVisible(s_.gameCounterVisible == 1);
+    counterFrame_->setVisible(s_.gameCounterVisible == 1);
 }
 
 void FlashBoard75::closeBoard() {
@@ -170,7 +170,7 @@ void FlashBoard75::closeBoard() {
 // ---- Keys
 
 void FlashBoard75::showPaused() {
-    if (!s_.fullScreenOn) Label10->show();
+    if (!s_.fullScreenOn) pausedLabel_->show();
 }
 
 void FlashBoard75::resetPressed() {
@@ -189,10 +189,10 @@ void FlashBoard75::resetPressed() {
 void FlashBoard75::pausePressed() {
     if (s_.fullScreenOn) return;
     const bool calling = caller_->autoCalling();
-    if (calling) Label7[0]->show();
-    if (Label10->isHidden() && !calling) Label5->show();
+    if (calling) cells_[0]->show();
+    if (pausedLabel_->isHidden() && !calling) manualKeyLine_->show();
     caller_->stopAutoCalling();
-    Label10->show();
+    pausedLabel_->show();
 }
 
 void FlashBoard75::startPressed() {
@@ -200,16 +200,16 @@ void FlashBoard75::startPressed() {
     // Start and nothing more: that comes with the Session Manager.
     if (s_.fullScreenOn) return;
     caller_->startAutoCalling();
-    Label10->hide();
-    Label5->hide();
-    Label7[0]->hide();
+    pausedLabel_->hide();
+    manualKeyLine_->hide();
+    cells_[0]->hide();
 }
 
 void FlashBoard75::enterPressed() {
-    if (caller_->autoCalling() || !Label10->isHidden()) return;
-    if (Label2->text() != QLatin1String("0")) light(s_.currentNumber75, true);
+    if (caller_->autoCalling() || !pausedLabel_->isHidden()) return;
+    if (callCount_->text() != QLatin1String("0")) light(s_.currentNumber75, true);
     caller_->callNumber();
-    Label5->hide();
+    manualKeyLine_->hide();
 }
 
 void FlashBoard75::keyReleased(int code) {

@@ -21,29 +21,19 @@ public:
     void clearGame() override;
     void stopBlink() override;
     void showStage(const QString &text, const std::array<bool, 3> &lines) override;
-    bool stageCardShown() const override { return !Image3->isHidden(); }
+    bool stageCardShown() const override { return !stageCard_->isHidden(); }
     void showModeLine(bool manual) override;
-    void hideAutomaticLine() override { Label6->hide(); }
+    void hideAutomaticLine() override { autoKeyLine_->hide(); }
     void openManual() override;
     void openAutomatic() override;
     void focusBoard() override { setFocus(); }
     void showGameCounter() override;
-    void showCounterFrame(bool shown) { Frame2->setVisible(shown); }
+    void showCounterFrame(bool shown) { counterFrame_->setVisible(shown); }
 
     // The cells' look from the settings: back style, back colour, font.
     void applyCellStyle();
     void setCellFont(const QString &family);
     const FlashLayout90 &layout() const { return layout_; }
-
-    platform::Picture *Image1;                       // background
-    platform::ControlArray<platform::Label> Label7;  // cells, (0) the spare
-    platform::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label8, *Label11, *Label12;
-    platform::Picture *Image3;
-    platform::Line *Line1, *Line2, *Line3;
-    platform::Frame *Frame1, *Frame2;
-    platform::Label *Label9, *Label10;
-    platform::ControlArray<platform::Label> Label13;
-    platform::Timer *Timer1;
 
 protected:
     void keyReleased(int code) override;
@@ -51,6 +41,18 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
+    // Controls, by their roles; their objectNames are the design names.
+    platform::Picture *backgroundPicture_;           // background
+    platform::ControlArray<platform::Label> cells_;  // cells, (0) the spare
+    platform::Label *latestNumber_, *callCount_, *countCaption_, *manualKeyLine_, *callName_, *autoKeyLine_,
+        *stageText_, *pausedLabel_, *cardHint_;
+    platform::Picture *stageCard_;
+    platform::Line *stageLine1_, *stageLine2_, *stageLine3_;
+    platform::Frame *gameNoFrame_, *counterFrame_;
+    platform::Label *counterHash_, *counterNumber_;
+    platform::ControlArray<platform::Label> gameNoLabels_;
+    platform::Timer *blinkTimer_;
+
     art::FlashBackground background_;
     void buildCells();
     void buildNumberPanel();

@@ -16,34 +16,35 @@ constexpr Colour kBlank = kSysWindowBackground;  // a square outside the pattern
 
 void CallerWindow75::connectPatternHandlers() {
     for (int k = 1; k <= kPatternMarks; ++k)
-        connect(Picture4[k], &Picture::clicked, this, [this, k] { squareClicked(k); });
-    connect(Picture5, &Picture::clicked, this, [this] { chooseColour(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { stepPattern(true); });
-    connect(Command4, &QPushButton::clicked, this, [this] { stepPattern(false); });
-    connect(Command3, &QPushButton::clicked, this, [this] { clearGrid(); });
-    connect(Command9, &QPushButton::clicked, this, [this] {
+        connect(patternSquares_[k], &Picture::clicked, this, [this, k] { squareClicked(k); });
+    connect(colourSwatch_, &Picture::clicked, this, [this] { chooseColour(); });
+    connect(nextPatternButton_, &QPushButton::clicked, this, [this] { stepPattern(true); });
+    connect(previousPatternButton_, &QPushButton::clicked, this, [this] { stepPattern(false); });
+    connect(clearGridButton_, &QPushButton::clicked, this, [this] { clearGrid(); });
+    connect(pickerButton_, &QPushButton::clicked, this, [this] {
         if (PatternPicker *picker = links_.picker.get()) picker->showPicker();
         s_.patternPickForCaller = true;
     });
-    Picture5->setBackColor(colourFromText(s_.patternColour).value_or(0));
+    colourSwatch_->setBackColor(colourFromText(s_.patternColour).value_or(0));
 }
 
-bool CallerWindow75::marked(int k) const { return Picture4[k]->backColor() != kBlank; }
+bool CallerWindow75::marked(int k) const { return patternSquares_[k]->backColor() != kBlank; }
 
 void CallerWindow75::patternselect() {
     if (!s_.sessionRunning && !s_.patternPickForCaller) {
         s_.patternIndex = std::int16_t(steppedPatternIndex(s_.patternIndex, s_.patternStepNext, s_.patternStepBack,
                                                            s_.sessionRunning, s_.patternPickForCaller));
         if (s_.patternIndex == kMultiLinePattern) {
-            Timer2->setEnabled(true);
-            Picture8->show();
+            animationTimer_->setEnabled(true);
+            multiLinePicture_->show();
         }
     }
     const ParsedPattern pattern = parsePatternEntry(s_.patternTable[size_t(s_.patternIndex)]);
     const Colour colour = colourFromText(s_.patternColour).value_or(0);
-    for (int k = 1; k <= kPatternMarks; ++k) Picture4[k]->setBackColor(pattern.marks[size_t(k - 1)] ? colour : kBlank);
-    Picture8->setVisible(s_.patternIndex == kMultiLinePattern);
-    Label5->setText(pattern.name);
+    for (int k = 1; k <= kPatternMarks; ++k)
+        patternSquares_[k]->setBackColor(pattern.marks[size_t(k - 1)] ? colour : kBlank);
+    multiLinePicture_->setVisible(s_.patternIndex == kMultiLinePattern);
+    patternName_->setText(pattern.name);
 }
 
 // The arrows: the upper one steps on to the next pattern, the lower one back.
@@ -52,27 +53,27 @@ void CallerWindow75::stepPattern(bool next) {
     s_.patternStepNext = std::int16_t(next ? 2 : 1);
     s_.patternStepBack = std::int16_t(next ? 1 : 2);
     patternselect();
-    Command8->setFocus();
+    checkButton_->setFocus();
     if (s_.patternIndex != kMultiLinePattern) {
-        Timer2->setEnabled(false);
-        Picture8->hide();
+        animationTimer_->setEnabled(false);
+        multiLinePicture_->hide();
     }
 }
 
 // An empty grid for a pattern of the operator's own.
 void CallerWindow75::clearGrid() {
-    Label5->setText(QStringLiteral("0"));
+    patternName_->setText(QStringLiteral("0"));
     hideTools();
-    for (Picture *p : Picture4) p->setBackColor(kBlank);
-    Command8->setFocus();
-    Timer2->setEnabled(false);
-    Picture8->hide();
+    for (Picture *p : patternSquares_) p->setBackColor(kBlank);
+    checkButton_->setFocus();
+    animationTimer_->setEnabled(false);
+    multiLinePicture_->hide();
 }
 
 void CallerWindow75::squareClicked(int k) {
-    Label5->setText(QStringLiteral("Custom"));
+    patternName_->setText(QStringLiteral("Custom"));
     const Colour colour = colourFromText(s_.patternColour).value_or(0);
-    Picture *square = Picture4[k];
+    Picture *square = patternSquares_[k];
     if (square->backColor() == kBlank)
         square->setBackColor(colour);
     else if (square->backColor() == colour)
@@ -85,17 +86,17 @@ void CallerWindow75::chooseColour() {
     if (chosen) {
         const Colour c = rgb(chosen->red(), chosen->green(), chosen->blue());
         s_.patternColour = QString::number(c);
-        for (Picture *p : Picture4)
+        for (Picture *p : patternSquares_)
             if (p->backColor() != kBlank) p->setBackColor(c);
-        Picture5->setBackColor(c);
+        colourSwatch_->setBackColor(c);
     }
-    Command8->setFocus();
+    checkButton_->setFocus();
 }
 
 PatternView CallerWindow75::currentPattern() const {
     PatternView v;
     for (int k = 1; k <= kPatternMarks; ++k) v.marks[size_t(k - 1)] = marked(k);
-    v.multiLine = !Picture8->isHidden();
+    v.multiLine = !multiLinePicture_->isHidden();
     return v;
 }
 
@@ -104,11 +105,11 @@ void CallerWindow75::selectPattern(int index) {
     patternselect();
 }
 
-void CallerWindow75::showMultiLine(bool shown) { Picture8->setVisible(shown); }
+void CallerWindow75::showMultiLine(bool shown) { multiLinePicture_->setVisible(shown); }
 
 FreeLetters CallerWindow75::freeLetters() const {
-    return {!Label10->isHidden(), !Label11->isHidden(), !Label12->isHidden(), !Label13->isHidden(),
-            !Label14->isHidden()};
+    return {!freeMarkerB_->isHidden(), !freeMarkerI_->isHidden(), !freeMarkerN_->isHidden(), !freeMarkerG_->isHidden(),
+            !freeMarkerO_->isHidden()};
 }
 
 // The pick's own steps on this window and the board; the picker keeps the
@@ -127,13 +128,13 @@ void CallerWindow75::patternPicked(int index) {
     s_.patternIndex = std::int16_t(index);
     s_.patternStepBack = 0;
     if (index == kMultiLinePattern) {
-        Picture8->show();
-        Timer2->setEnabled(true);
+        multiLinePicture_->show();
+        animationTimer_->setEnabled(true);
         clearGrid();
         s_.patternStepNext = s_.patternStepBack = 0;
     } else {
-        Picture8->hide();
-        Timer2->setEnabled(false);
+        multiLinePicture_->hide();
+        animationTimer_->setEnabled(false);
     }
     patternselect();
 }
@@ -141,13 +142,13 @@ void CallerWindow75::patternPicked(int index) {
 // One frame of the animation a second, and the window's place on the
 // primary screen remembered.
 void CallerWindow75::timer2Tick() {
-    ++multiLineFrame;
-    if (multiLineFrame >= 1 && multiLineFrame <= 5) {
-        const QImage &frame = multiLineImage(multiLineFrame);
-        Picture8->setImage(frame);
+    ++multiLineFrame_;
+    if (multiLineFrame_ >= 1 && multiLineFrame_ <= 5) {
+        const QImage &frame = multiLineImage(multiLineFrame_);
+        multiLinePicture_->setImage(frame);
         if (auto *b = links_.board.ifLoaded()) b->showMultiLineFrame(frame);
     }
-    if (multiLineFrame >= 5) multiLineFrame = 0;
+    if (multiLineFrame_ >= 5) multiLineFrame_ = 0;
     if (isVisible() && !isMinimised() && twipsTop() < pixelsToTwips(s_.screenHeightPx))
         s_.callerTop75 = std::int16_t(std::clamp(twipsTop(), -32768, 32767));
 }

@@ -45,7 +45,7 @@ void CallerWindow75::runCall(std::optional<int> preset) {
     hideTools();
     Board75 *board = links_.board.ifLoaded();
     if (board && game_.count() > 0) board->callEnded(game_.current());  // the last blink ends lit
-    if (soundOn75) services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\start.wav")), true);
+    if (soundOn_) services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\start.wav")), true);
     if (game_.full()) {
         services().dialogs->message(this, QStringLiteral("Whoa there you've gone a bit too far!"), Buttons::Ok);
         resetGame();
@@ -54,11 +54,11 @@ void CallerWindow75::runCall(std::optional<int> preset) {
 
     const Call75 c = game_.call(preset);
     refreshHistory();
-    Label1->setText(c.letter);
-    Label3->setText(QString::number(c.count));
+    latestLetter_->setText(c.letter);
+    callCount_->setText(QString::number(c.count));
     if ((board = links_.board.ifLoaded())) board->showCall(c, 0);
-    Picture2[c.number]->show();
-    Picture2[c.number]->refresh();
+    litBalls_[c.number]->show();
+    litBalls_[c.number]->refresh();
     if (!game_.lastWriteSaved()) {
         // The game goes on, but the operator must know a restart would lose it.
         qCWarning(lcCaller75) << "cannot write the history file" << game_.historyPath();
@@ -66,14 +66,14 @@ void CallerWindow75::runCall(std::optional<int> preset) {
             this, QStringLiteral("This call could not be saved to the game's history file:\r\n") + game_.historyPath(),
             Buttons::Ok);
     }
-    Start2->setEnabled(false);
-    Label2->setText(QString::number(c.number));
-    Label2->refresh();
+    startButton_->setEnabled(false);
+    latestNumber_->setText(QString::number(c.number));
+    latestNumber_->refresh();
     if (s_.voiceOn75) voicePause(c);
     if ((board = links_.board.ifLoaded())) board->callEnded(c.number);
-    if (!(board && board->showing())) Command8->setFocus();
-    Start2->setEnabled(true);
-    services().waiting->dropQueuedClicks(Start2);
+    if (!(board && board->showing())) checkButton_->setFocus();
+    startButton_->setEnabled(true);
+    services().waiting->dropQueuedClicks(startButton_);
 }
 
 // The voice starts, and the call holds the next one back for the call speed,
@@ -83,8 +83,8 @@ void CallerWindow75::voicePause(const Call75 &c) {
     const QString file = QString(c.letter.toLower()) + QString::number(c.number) + QStringLiteral(".wav");
     services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\%1\\%2").arg(folder, file)), false);
     const Board75 *board = links_.board.ifLoaded();
-    if (!spokenCallPauses(board && board->showing(), Timer1->enabled())) return;
-    const int slice = pauseSliceMs(callDelayMs75);
+    if (!spokenCallPauses(board && board->showing(), autoCallTimer_->enabled())) return;
+    const int slice = pauseSliceMs(callDelayMs_);
     for (int i = 0; i < kPauseSlices; ++i) {
         services().waiting->handlePendingEvents();
         services().waiting->sleepMs(slice);
@@ -98,12 +98,12 @@ void CallerWindow75::refreshHistory() {
 // A click on a lit ball takes it back, if it is the latest call and the
 // board takes clicks.
 void CallerWindow75::takeBack(int n) {
-    if (!boardActive75 || calling_ || !game_.canTakeBack(n)) return;
+    if (!boardActive_ || calling_ || !game_.canTakeBack(n)) return;
     const TakenBack t = game_.takeBack();
-    Picture2[n]->hide();
-    Label3->setText(QString::number(t.count));
-    Label2->setText(QString::number(t.shown));
-    if (t.shown > 0) Label1->setText(Caller75::letterOf(t.shown));
+    litBalls_[n]->hide();
+    callCount_->setText(QString::number(t.count));
+    latestNumber_->setText(QString::number(t.shown));
+    if (t.shown > 0) latestLetter_->setText(Caller75::letterOf(t.shown));
     if (auto *b = links_.board.ifLoaded()) b->showTakeBack(t);
     if (auto *h = links_.history.ifLoaded()) {
         h->fillRows(t.count, game_.order());
@@ -118,8 +118,8 @@ void CallerWindow75::takeBack(int n) {
 // A click on the board: a number calls it; the strip at the right declares a
 // letter row free and calls what is left of it.
 void CallerWindow75::boardClicked() {
-    if (!boardActive75) return;
-    const double x = boardMouseX, y = boardMouseY;
+    if (!boardActive_) return;
+    const double x = boardMouseX_, y = boardMouseY_;
     if (x <= 675 && y <= 225) {
         const int n = 15 * int(std::floor(y / 45.1)) + int(std::floor(x / 45.1)) + 1;
         if (n >= 1 && n <= Caller75::kNumbers && !game_.isCalled(n)) callNumber(n);
@@ -135,11 +135,11 @@ void CallerWindow75::boardClicked() {
 }
 
 void CallerWindow75::callRow(int row) {
-    Label *free[] = {Label10, Label11, Label12, Label13, Label14};
+    Label *free[] = {freeMarkerB_, freeMarkerI_, freeMarkerN_, freeMarkerG_, freeMarkerO_};
     free[row]->show();
     const int before = game_.count();
     for (int n = 15 * row + 1; n <= 15 * row + 15; ++n) {
-        if (!Picture2[n]->isHidden()) continue;
+        if (!litBalls_[n]->isHidden()) continue;
         callNumber(n);
         // A reset meanwhile ends the row: its numbers belong to the old game.
         if (game_.count() <= before) return;
@@ -148,11 +148,11 @@ void CallerWindow75::callRow(int row) {
 
 // The whole game as it stands: balls, letter, number, count.
 void CallerWindow75::showGame() {
-    for (int n = 1; n <= Caller75::kNumbers; ++n) Picture2[n]->setVisible(game_.isCalled(n));
+    for (int n = 1; n <= Caller75::kNumbers; ++n) litBalls_[n]->setVisible(game_.isCalled(n));
     const int shown = game_.shownNumber();
-    if (shown > 0) Label1->setText(Caller75::letterOf(shown));
-    Label2->setText(QString::number(shown));
-    Label3->setText(QString::number(game_.count()));
+    if (shown > 0) latestLetter_->setText(Caller75::letterOf(shown));
+    latestNumber_->setText(QString::number(shown));
+    callCount_->setText(QString::number(game_.count()));
     refreshHistory();
 }
 
@@ -171,7 +171,7 @@ void CallerWindow75::reset() {
 
 void CallerWindow75::resetGame() {
     hideTools();
-    Timer1->setEnabled(false);
+    autoCallTimer_->setEnabled(false);
     showAuto(false);
     if (!s_.sessionRunning) s_.resetAsked75 = false;
     Board75 *board = links_.board.ifLoaded();
@@ -193,7 +193,7 @@ void CallerWindow75::resetGame() {
         clear = s_.gameCounterVisible != 1 || counterYes;
     }
     if (clear) {
-        for (Label *l : {Label10, Label11, Label12, Label13, Label14}) l->hide();
+        for (Label *l : {freeMarkerB_, freeMarkerI_, freeMarkerN_, freeMarkerG_, freeMarkerO_}) l->hide();
         clearGame();
     }
 }
@@ -218,8 +218,8 @@ void CallerWindow75::clearGame() {
         services().dialogs->message(
             this, QStringLiteral("The game's history file could not be emptied:\r\n") + game_.historyPath(),
             Buttons::Ok);
-    for (Picture *p : Picture2) p->hide();
-    for (Label *l : {Label3, Label1, Label2}) l->setText(QStringLiteral("0"));
+    for (Picture *p : litBalls_) p->hide();
+    for (Label *l : {callCount_, latestLetter_, latestNumber_}) l->setText(QStringLiteral("0"));
     if (auto *b = links_.board.ifLoaded()) b->clearGame();
 }
 
@@ -230,58 +230,58 @@ void CallerWindow75::shortreset() {
 
 // ---- Automatic calling and the speed
 
-bool CallerWindow75::autoCalling() const { return Timer1->enabled(); }
-void CallerWindow75::startAutoCalling() { Timer1->setEnabled(true); }
-void CallerWindow75::stopAutoCalling() { Timer1->setEnabled(false); }
+bool CallerWindow75::autoCalling() const { return autoCallTimer_->enabled(); }
+void CallerWindow75::startAutoCalling() { autoCallTimer_->setEnabled(true); }
+void CallerWindow75::stopAutoCalling() { autoCallTimer_->setEnabled(false); }
 
 void CallerWindow75::timer1Tick() {
     services().waiting->handlePendingEvents();
     Board75 *board = links_.board.ifLoaded();
     if (board && board->showing()) board->hidePausedAndKeyLine();
     callNumber();
-    Timer1->setInterval(autoCallInterval(s_.voiceOn75, callDelayMs75));
+    autoCallTimer_->setInterval(autoCallInterval(s_.voiceOn75, callDelayMs_));
     if (game_.count() > 0)
         if ((board = links_.board.ifLoaded())) board->hideKeyLine();
 }
 
 void CallerWindow75::setCallSpeedControl(int ms) {
-    if (VScroll1->value() == ms)
+    if (speedScroll_->value() == ms)
         speedChanged(ms);
     else
-        VScroll1->setValue(ms);
+        speedScroll_->setValue(ms);
 }
 
-float CallerWindow75::callSpeedSeconds() const { return Text3->text().toFloat(); }
+float CallerWindow75::callSpeedSeconds() const { return speedSeconds_->text().toFloat(); }
 
 void CallerWindow75::speedChanged(int v) {
     const float seconds = float(v) / 1000.0f;
-    Text3->setText(text::plainSingle(seconds));
-    Text3->move(Text3->x(), int(4 * seconds + 11));
-    callDelayMs75 = int(std::lround(double(seconds) * 1000.0));
-    if (Timer1->interval() != 1) Timer1->setInterval(callDelayMs75);
+    speedSeconds_->setText(text::plainSingle(seconds));
+    speedSeconds_->move(speedSeconds_->x(), int(4 * seconds + 11));
+    callDelayMs_ = int(std::lround(double(seconds) * 1000.0));
+    if (autoCallTimer_->interval() != 1) autoCallTimer_->setInterval(callDelayMs_);
 }
 
 void CallerWindow75::showAuto(bool running) {
-    Command6->setVisible(!running);
-    Command7->setVisible(running);
+    autoButton_->setVisible(!running);
+    pauseButton_->setVisible(running);
 }
 
 void CallerWindow75::hideTools() {
-    List1->hide();
-    VScroll1->hide();
-    Text3->hide();
+    optionList_->hide();
+    speedScroll_->hide();
+    speedSeconds_->hide();
 }
 
-void CallerWindow75::hidePopups() { List1->hide(); }
+void CallerWindow75::hidePopups() { optionList_->hide(); }
 
 // ---- The win check
 
-void CallerWindow75::checkCall() { Command8->click(); }
+void CallerWindow75::checkCall() { checkButton_->click(); }
 
 void CallerWindow75::startCheck() {
-    if (Label5->text() == QLatin1String("0")) return;  // a cleared grid holds no pattern yet
+    if (patternName_->text() == QLatin1String("0")) return;  // a cleared grid holds no pattern yet
     s_.winConfirmed = 0;
-    Timer1->setEnabled(false);
+    autoCallTimer_->setEnabled(false);
     if (CardWinCheck *check = links_.check.get()) check->openCheck(currentPattern());
 }
 
@@ -298,7 +298,7 @@ void CallerWindow75::fullScreenPlay() {
     showAuto(true);
     services().waiting->handlePendingEvents();
     if (Board75 *board = links_.board.get()) board->openAutomatic(currentPattern());
-    Timer1->setEnabled(true);
+    autoCallTimer_->setEnabled(true);
 }
 
 void CallerWindow75::openFullScreen() {
@@ -310,9 +310,9 @@ void CallerWindow75::openFullScreen() {
 void CallerWindow75::boardClosed() {
     show();
     shell_.hide90Windows();
-    Timer1->setEnabled(false);
+    autoCallTimer_->setEnabled(false);
     if (auto *b = dynamic_cast<QWidget *>(links_.board.ifLoaded())) b->hide();
-    Command8->setFocus();
+    checkButton_->setFocus();
     setTopTwips(s_.callerTop75);
     s_.fullScreenOn = false;
     s_.resetAsked75 = false;
@@ -322,7 +322,7 @@ void CallerWindow75::boardClosed() {
 
 void CallerWindow75::openPatternPicker() {
     s_.patternStepNext = s_.patternStepBack = 0;
-    Timer1->setEnabled(false);
+    autoCallTimer_->setEnabled(false);
     if (PatternPicker *picker = links_.picker.get()) picker->showPicker();
 }
 
@@ -339,10 +339,10 @@ void CallerWindow75::listClicked(int index, const QString &text) {
         showHistory();
     } else if (text == QLatin1String("Voice on") || text == QLatin1String("Voice off")) {
         s_.voiceOn75 = text == QLatin1String("Voice on");
-        List1->setItemText(index, s_.voiceOn75 ? QStringLiteral("Voice off") : QStringLiteral("Voice on"));
+        optionList_->setItemText(index, s_.voiceOn75 ? QStringLiteral("Voice off") : QStringLiteral("Voice on"));
     } else if (text == QLatin1String("Sound on") || text == QLatin1String("Sound off")) {
-        soundOn75 = text == QLatin1String("Sound on");
-        List1->setItemText(index, soundOn75 ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
+        soundOn_ = text == QLatin1String("Sound on");
+        optionList_->setItemText(index, soundOn_ ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
     } else if (text == QLatin1String("Exit")) {
         shell_.saveSettings();
         close();
@@ -358,7 +358,7 @@ void CallerWindow75::comeForward() {
 
 void CallerWindow75::showHistory() {
     HistoryWindow *w = links_.history.get();
-    if (w->Check1->value() == 0) {
+    if (!w->docked()) {
         w->stopFollowing();
     } else {
         // Docked: closed and built again from its design, beside this window.
@@ -373,18 +373,18 @@ void CallerWindow75::showHistory() {
 
 void CallerWindow75::keyReleased(int code) {
     switch (code) {
-    case 65: Command6->click(); break;  // A
-    case 70: Command2->click(); break;  // F
-    case 72: showHistory(); break;      // H
-    case 82: reset(); break;            // R
-    default: break;                     // D and S open windows still to come
+    case 65: autoButton_->click(); break;        // A
+    case 70: fullScreenButton_->click(); break;  // F
+    case 72: showHistory(); break;               // H
+    case 82: reset(); break;                     // R
+    default: break;                              // D and S open windows still to come
     }
 }
 
 void CallerWindow75::onActivate() {
     if (BackdropWindow *b = links_.backdrop.ifLoaded()) b->setBackColour(colourFromText(s_.backdropColour).value_or(0));
     s_.cardFooterText = QStringLiteral("Your Text Here");
-    Timer2->setEnabled(true);
+    animationTimer_->setEnabled(true);
 }
 
 void CallerWindow75::onDeactivate() {
@@ -392,7 +392,7 @@ void CallerWindow75::onDeactivate() {
     if (isMinimised()) shell_.closeToolsOnMinimise();
     const Board75 *board = links_.board.ifLoaded();
     if (!(board && board->showing())) {
-        Timer1->setEnabled(false);
+        autoCallTimer_->setEnabled(false);
         showAuto(false);
     }
 }
@@ -417,10 +417,10 @@ void CallerWindow75::mousePressEvent(QMouseEvent *e) {
 }
 
 bool CallerWindow75::eventFilter(QObject *o, QEvent *e) {
-    if (o == Picture1 && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)) {
+    if (o == board_ && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress)) {
         const QPointF at = static_cast<QMouseEvent *>(e)->position();
-        boardMouseX = at.x();
-        boardMouseY = at.y();
+        boardMouseX_ = at.x();
+        boardMouseY_ = at.y();
     }
     return Form::eventFilter(o, e);
 }

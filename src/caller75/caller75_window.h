@@ -33,10 +33,10 @@ struct CallerWindow75Links {
 };
 
 class CallerWindow75 : public platform::Form,
-              public BoardOwner75,
-              public HistoryOwner,
-              public PatternPickOwner,
-              public CardCheckOwner {
+                       public BoardOwner75,
+                       public HistoryOwner,
+                       public PatternPickOwner,
+                       public CardCheckOwner {
     Q_OBJECT
 public:
     CallerWindow75(SharedState &state, Caller75 &game, Shell &shell, CallerWindow75Links links, const AppDir &dir);
@@ -84,41 +84,7 @@ public:
     void showMultiLine(bool shown) override;
     FreeLetters freeLetters() const override;
 
-    // Controls, by their names.
-    platform::Picture *Picture1;                                       // the board
-    platform::ControlArray<platform::Picture> Picture2;                // lit balls 1..75
-    platform::Label *Label10, *Label11, *Label12, *Label13, *Label14;  // "FREE" markers B..O
-    platform::Label *Label1, *Label2;                                  // letter and number of the latest call
-    platform::Label *Label3, *Label4;                                  // the count and its caption
-    platform::Button *Start2, *Reset;
-    platform::Button *Command6, *Command7;  // automatic calling on / off
-    platform::Button *Command2;             // full screen with automatic calling
-    platform::Button *Command8;             // the win check
-    platform::Button *Command1;             // card pages
-    platform::Frame *Frame1;                // "Card Print Options"
-    platform::CheckBox *Check1, *Check2;    // "Show Pattern", "Ink Saver"
-    platform::Picture *Picture6;            // the board takes clicks
-    platform::ScrollBar *VScroll1;
-    platform::TextBox *Text3;
-    platform::Timer *Timer1, *Timer2;
-    platform::ListBox *List1;
-    platform::Picture *Picture7;  // scratch holder, off the visible area
     // The pattern grid.
-    platform::ControlArray<platform::Picture> Picture4;  // squares 1..24
-    platform::Picture *Picture5;                         // the centre: the colour swatch
-    platform::Label *Label5;                             // the pattern's name
-    platform::Picture *Picture8;                         // the "Multi Line" animation
-    platform::Button *Command5, *Command4;               // next and preceding pattern
-    platform::Button *Command3;                          // clear the grid
-    platform::Button *Command9;                          // the picker
-    QMenuBar *menuBar;
-    QAction *options, *Smanager, *UKstyle, *ncounter, *ctimer, *dotMatrix, *boardact, *help;
-
-    bool boardActive75 = false;
-    double boardMouseX = 0, boardMouseY = 0;
-    bool soundOn75 = false;
-    int callDelayMs75 = 4000;
-    int multiLineFrame = 0;
 
 protected:
     void keyReleased(int code) override;
@@ -132,6 +98,41 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Controls, by their roles; their objectNames are the design names.
+    platform::Picture *board_;                                                                  // the board
+    platform::ControlArray<platform::Picture> litBalls_;                                        // lit balls 1..75
+    platform::Label *freeMarkerB_, *freeMarkerI_, *freeMarkerN_, *freeMarkerG_, *freeMarkerO_;  // "FREE" markers B..O
+    platform::Label *latestLetter_, *latestNumber_;  // letter and number of the latest call
+    platform::Label *callCount_, *countCaption_;     // the count and its caption
+    platform::Button *startButton_, *resetButton_;
+    platform::Button *autoButton_, *pauseButton_;            // automatic calling on / off
+    platform::Button *fullScreenButton_;                     // full screen with automatic calling
+    platform::Button *checkButton_;                          // the win check
+    platform::Button *cardPagesButton_;                      // card pages
+    platform::Frame *printOptions_;                          // "Card Print Options"
+    platform::CheckBox *showPatternCheck_, *inkSaverCheck_;  // "Show Pattern", "Ink Saver"
+    platform::Picture *boardActivePicture_;                  // the board takes clicks
+    platform::ScrollBar *speedScroll_;
+    platform::TextBox *speedSeconds_;
+    platform::Timer *autoCallTimer_, *animationTimer_;
+    platform::ListBox *optionList_;
+    platform::Picture *scratchPicture_;                             // scratch holder, off the visible area
+    platform::ControlArray<platform::Picture> patternSquares_;      // squares 1..24
+    platform::Picture *colourSwatch_;                               // the centre: the colour swatch
+    platform::Label *patternName_;                                  // the pattern's name
+    platform::Picture *multiLinePicture_;                           // the "Multi Line" animation
+    platform::Button *nextPatternButton_, *previousPatternButton_;  // next and preceding pattern
+    platform::Button *clearGridButton_;                             // clear the grid
+    platform::Button *pickerButton_;                                // the picker
+    QMenuBar *menuBar_;
+    QAction *optionsMenu_, *sessionMenu_, *game90Menu_, *nCounterMenu_, *timerMenu_, *dotMatrixMenu_, *boardActiveMenu_,
+        *helpMenu_;
+    bool boardActive_ = false;
+    double boardMouseX_ = 0, boardMouseY_ = 0;
+    bool soundOn_ = false;
+    int callDelayMs_ = 4000;
+    int multiLineFrame_ = 0;
+
     // Build steps (caller75_window_build.cpp).
     void buildMenus();
     void buildBoard();

@@ -22,7 +22,8 @@ const Colour kPanel = rgbHex(0xF4EBD9);  // the number displays' face
 QRect onBoard(const QRectF &r) { return r.translated(kBoard.topLeft()).toAlignedRect(); }
 }  // namespace
 
-CallerWindow75::CallerWindow75(SharedState &state, Caller75 &game, Shell &shell, CallerWindow75Links links, const AppDir &dir)
+CallerWindow75::CallerWindow75(SharedState &state, Caller75 &game, Shell &shell, CallerWindow75Links links,
+                               const AppDir &dir)
     : Form(QStringLiteral("Form5"), nullptr,
            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
@@ -48,7 +49,7 @@ CallerWindow75::CallerWindow75(SharedState &state, Caller75 &game, Shell &shell,
     setCallSpeedControl(int(std::lround(double(s_.callSpeed75) * 1000.0)));
     if (s_.ballSet == 2)
         for (int n = 1; n <= Caller75::kNumbers; ++n)
-            Picture2[n]->loadImage(dir_.path(QStringLiteral("\\System\\Ball Set\\Blue set\\%1.bmp").arg(n)));
+            litBalls_[n]->loadImage(dir_.path(QStringLiteral("\\System\\Ball Set\\Blue set\\%1.bmp").arg(n)));
     showGame();
     patternselect();
 }
@@ -56,29 +57,29 @@ CallerWindow75::CallerWindow75(SharedState &state, Caller75 &game, Shell &shell,
 CallerWindow75::~CallerWindow75() = default;
 
 void CallerWindow75::buildMenus() {
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
-    options = addMenu(menuBar, QStringLiteral("options"), QStringLiteral("Options"));
-    Smanager = addMenu(menuBar, QStringLiteral("Smanager"), QStringLiteral("Session Manager"));
-    UKstyle = addMenu(menuBar, QStringLiteral("UKstyle"), QStringLiteral("90 Ball"));
-    ncounter = addMenu(menuBar, QStringLiteral("ncounter"), QStringLiteral("N Counter"));
-    ctimer = addMenu(menuBar, QStringLiteral("ctimer"), QStringLiteral("Timer"));
-    dotMatrix = addMenu(menuBar, QStringLiteral("dotMatrix"), QStringLiteral("Dot Matrix"));
-    boardact = addMenu(menuBar, QStringLiteral("boardact"), QStringLiteral("Board Active"));
-    help = addMenu(menuBar, QStringLiteral("help"), QStringLiteral("Help"));
-    body_ = placeBelowMenuBar(this, menuBar, QSize(kBodyWidth, kBodyHeight));
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    optionsMenu_ = addMenu(menuBar_, QStringLiteral("options"), QStringLiteral("Options"));
+    sessionMenu_ = addMenu(menuBar_, QStringLiteral("Smanager"), QStringLiteral("Session Manager"));
+    game90Menu_ = addMenu(menuBar_, QStringLiteral("UKstyle"), QStringLiteral("90 Ball"));
+    nCounterMenu_ = addMenu(menuBar_, QStringLiteral("ncounter"), QStringLiteral("N Counter"));
+    timerMenu_ = addMenu(menuBar_, QStringLiteral("ctimer"), QStringLiteral("Timer"));
+    dotMatrixMenu_ = addMenu(menuBar_, QStringLiteral("dotMatrix"), QStringLiteral("Dot Matrix"));
+    boardActiveMenu_ = addMenu(menuBar_, QStringLiteral("boardact"), QStringLiteral("Board Active"));
+    helpMenu_ = addMenu(menuBar_, QStringLiteral("help"), QStringLiteral("Help"));
+    body_ = placeBelowMenuBar(this, menuBar_, QSize(kBodyWidth, kBodyHeight));
 }
 
 void CallerWindow75::buildBoard() {
-    Picture1 = new Picture(body_, QStringLiteral("Picture1"));
-    Picture1->setGeometry(kBoard);
-    Picture1->setPainter([](QPainter &p, const QRectF &r) { art::paintBoard75(p, r); });
-    Picture1->setAccessibleName(QStringLiteral("Board"));
-    Picture1->setMouseTracking(true);
-    Picture1->installEventFilter(this);  // the pointer's place over the board
+    board_ = new Picture(body_, QStringLiteral("Picture1"));
+    board_->setGeometry(kBoard);
+    board_->setPainter([](QPainter &p, const QRectF &r) { art::paintBoard75(p, r); });
+    board_->setAccessibleName(QStringLiteral("Board"));
+    board_->setMouseTracking(true);
+    board_->installEventFilter(this);  // the pointer's place over the board
 
     const QRectF board(QPointF(0, 0), QSizeF(kBoard.size()));
-    Picture2.create(QStringLiteral("Picture2"), 1, Caller75::kNumbers, [this, board](int n) {
+    litBalls_.create(QStringLiteral("Picture2"), 1, Caller75::kNumbers, [this, board](int n) {
         auto *p = new Picture(body_);
         p->setGeometry(onBoard(art::board75Ball(board, n)));
         p->setPainter([n](QPainter &pa, const QRectF &r) { art::paintBall(pa, r, n, art::BallColour::Red); });
@@ -94,22 +95,23 @@ void CallerWindow75::buildBoard() {
         free[row]->setAttribute(Qt::WA_TransparentForMouseEvents);  // the strip takes the click
         free[row]->hide();
     }
-    Label10 = free[0], Label11 = free[1], Label12 = free[2], Label13 = free[3], Label14 = free[4];
+    freeMarkerB_ = free[0], freeMarkerI_ = free[1], freeMarkerN_ = free[2], freeMarkerG_ = free[3],
+    freeMarkerO_ = free[4];
 }
 
 void CallerWindow75::buildDisplays() {
     const TextStyle big{.points = 72, .bold = true, .fore = rgbHex(0x800000), .back = kPanel, .align = Qt::AlignCenter};
-    Label1 = makeLabel(body_, QStringLiteral("Label1"), QRect(8, 240, 62, 92), QStringLiteral("0"), big);
-    Label2 = makeLabel(body_, QStringLiteral("Label2"), QRect(72, 240, 124, 92), QStringLiteral("0"), big);
-    Label1->setAccessibleName(QStringLiteral("Latest letter"));
-    Label2->setAccessibleName(QStringLiteral("Latest number"));
-    for (Label *l : {Label1, Label2}) l->setShrinkToFit(true);
-    Label3 =
+    latestLetter_ = makeLabel(body_, QStringLiteral("Label1"), QRect(8, 240, 62, 92), QStringLiteral("0"), big);
+    latestNumber_ = makeLabel(body_, QStringLiteral("Label2"), QRect(72, 240, 124, 92), QStringLiteral("0"), big);
+    latestLetter_->setAccessibleName(QStringLiteral("Latest letter"));
+    latestNumber_->setAccessibleName(QStringLiteral("Latest number"));
+    for (Label *l : {latestLetter_, latestNumber_}) l->setShrinkToFit(true);
+    callCount_ =
         makeLabel(body_, QStringLiteral("Label3"), QRect(8, 338, 62, 34), QStringLiteral("0"),
                   {.points = 18, .bold = true, .fore = rgbHex(0x008000), .back = kPanel, .align = Qt::AlignCenter});
-    Label3->setAccessibleName(QStringLiteral("Numbers called"));
-    Label4 = makeLabel(body_, QStringLiteral("Label4"), QRect(74, 338, 122, 34), QStringLiteral("Numbers Called"),
-                       {.points = 10, .bold = true, .fore = rgbHex(0xE0E0E0)});
+    callCount_->setAccessibleName(QStringLiteral("Numbers called"));
+    countCaption_ = makeLabel(body_, QStringLiteral("Label4"), QRect(74, 338, 122, 34),
+                              QStringLiteral("Numbers Called"), {.points = 10, .bold = true, .fore = rgbHex(0xE0E0E0)});
 }
 
 void CallerWindow75::buildButtons() {
@@ -120,30 +122,33 @@ void CallerWindow75::buildButtons() {
         b->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
         return b;
     };
-    Start2 = button("Start2", "Start", art::Icon::Call, "Start", QRect(204, 240, 72, 60));
-    Reset = button("Reset", "Reset", art::Icon::Reset, "Reset", QRect(280, 240, 72, 60));
-    Command6 = button("Command6", "Auto", art::Icon::AutoPlay, "Start automatic calling", QRect(356, 240, 72, 60));
-    Command7 = button("Command7", "Pause", art::Icon::Pause, "Stop automatic calling", QRect(356, 240, 72, 60));
-    Command7->setToolTip(QStringLiteral("Press Space Bar to check a call"));
-    Command7->hide();
-    Command1 = button("Command1", "Cards", art::Icon::PrintCards, "Card pages", QRect(432, 240, 72, 60));
-    Command8 = button("Command8", "Check", art::Icon::Check, "Check a call", QRect(204, 306, 148, 56));
-    Command2 = button("Command2", "Full Screen", art::Icon::FullScreen, "Full-screen automatic play",
-                      QRect(356, 306, 148, 56));
+    startButton_ = button("Start2", "Start", art::Icon::Call, "Start", QRect(204, 240, 72, 60));
+    resetButton_ = button("Reset", "Reset", art::Icon::Reset, "Reset", QRect(280, 240, 72, 60));
+    autoButton_ = button("Command6", "Auto", art::Icon::AutoPlay, "Start automatic calling", QRect(356, 240, 72, 60));
+    pauseButton_ = button("Command7", "Pause", art::Icon::Pause, "Stop automatic calling", QRect(356, 240, 72, 60));
+    pauseButton_->setToolTip(QStringLiteral("Press Space Bar to check a call"));
+    pauseButton_->hide();
+    cardPagesButton_ = button("Command1", "Cards", art::Icon::PrintCards, "Card pages", QRect(432, 240, 72, 60));
+    checkButton_ = button("Command8", "Check", art::Icon::Check, "Check a call", QRect(204, 306, 148, 56));
+    fullScreenButton_ = button("Command2", "Full Screen", art::Icon::FullScreen, "Full-screen automatic play",
+                               QRect(356, 306, 148, 56));
 
-    Picture6 = new Picture(body_, QStringLiteral("Picture6"));
-    Picture6->setGeometry(652, 366, 56, 52);
-    Picture6->setPainter([](QPainter &p, const QRectF &r) { art::icon(art::Icon::BoardActive).paint(&p, r.toRect()); });
-    Picture6->setToolTip(QStringLiteral("The board takes clicks"));
-    Picture6->setAccessibleName(QStringLiteral("Board active"));
-    Picture6->hide();
+    boardActivePicture_ = new Picture(body_, QStringLiteral("Picture6"));
+    boardActivePicture_->setGeometry(652, 366, 56, 52);
+    boardActivePicture_->setPainter(
+        [](QPainter &p, const QRectF &r) { art::icon(art::Icon::BoardActive).paint(&p, r.toRect()); });
+    boardActivePicture_->setToolTip(QStringLiteral("The board takes clicks"));
+    boardActivePicture_->setAccessibleName(QStringLiteral("Board active"));
+    boardActivePicture_->hide();
 
-    Frame1 = makeFrame(body_, QStringLiteral("Frame1"), QStringLiteral("Card Print Options"), QRect(204, 368, 300, 56),
-                       rgbHex(0x35121A), rgbHex(0xE0E0E0));
-    Frame1->setFont(fontPoints(QStringLiteral("Arial"), 8, true));
-    Check1 = makeCheck(Frame1, QStringLiteral("Check1"), QStringLiteral("Show Pattern"), QRect(10, 22, 130, 26));
-    Check2 = makeCheck(Frame1, QStringLiteral("Check2"), QStringLiteral("Ink Saver"), QRect(156, 22, 130, 26));
-    for (CheckBox *c : {Check1, Check2}) {
+    printOptions_ = makeFrame(body_, QStringLiteral("Frame1"), QStringLiteral("Card Print Options"),
+                              QRect(204, 368, 300, 56), rgbHex(0x35121A), rgbHex(0xE0E0E0));
+    printOptions_->setFont(fontPoints(QStringLiteral("Arial"), 8, true));
+    showPatternCheck_ =
+        makeCheck(printOptions_, QStringLiteral("Check1"), QStringLiteral("Show Pattern"), QRect(10, 22, 130, 26));
+    inkSaverCheck_ =
+        makeCheck(printOptions_, QStringLiteral("Check2"), QStringLiteral("Ink Saver"), QRect(156, 22, 130, 26));
+    for (CheckBox *c : {showPatternCheck_, inkSaverCheck_}) {
         QPalette pal = c->palette();
         pal.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
         c->setPalette(pal);
@@ -151,7 +156,7 @@ void CallerWindow75::buildButtons() {
 }
 
 void CallerWindow75::buildPatternGrid() {
-    Picture4.create(QStringLiteral("Picture4"), 1, 24, [this](int k) {
+    patternSquares_.create(QStringLiteral("Picture4"), 1, 24, [this](int k) {
         auto *p = new Picture(body_);
         const int square = k < 13 ? k : k + 1;  // the free centre has no mark
         p->setGeometry(kGrid.x() + 24 * ((square - 1) % 5), kGrid.y() + 24 * ((square - 1) / 5), 22, 22);
@@ -160,49 +165,52 @@ void CallerWindow75::buildPatternGrid() {
         p->setAccessibleName(QStringLiteral("Pattern square %1").arg(k));
         return p;
     });
-    Picture5 = new Picture(body_, QStringLiteral("Picture5"));
-    Picture5->setGeometry(kGrid.x() + 48, kGrid.y() + 48, 22, 22);
-    Picture5->setOpaque(true);
-    Picture5->setToolTip(QStringLiteral("Click to change colour"));
-    Picture5->setCursor(Qt::PointingHandCursor);
-    Picture5->setAccessibleName(QStringLiteral("Pattern colour"));
+    colourSwatch_ = new Picture(body_, QStringLiteral("Picture5"));
+    colourSwatch_->setGeometry(kGrid.x() + 48, kGrid.y() + 48, 22, 22);
+    colourSwatch_->setOpaque(true);
+    colourSwatch_->setToolTip(QStringLiteral("Click to change colour"));
+    colourSwatch_->setCursor(Qt::PointingHandCursor);
+    colourSwatch_->setAccessibleName(QStringLiteral("Pattern colour"));
 
-    Picture8 = new Picture(body_, QStringLiteral("Picture8"));
-    Picture8->setGeometry(kGrid);
-    Picture8->setAccessibleName(QStringLiteral("Multi Line"));
-    Picture8->setImage(multiLineImage(1));
-    Picture8->hide();
+    multiLinePicture_ = new Picture(body_, QStringLiteral("Picture8"));
+    multiLinePicture_->setGeometry(kGrid);
+    multiLinePicture_->setAccessibleName(QStringLiteral("Multi Line"));
+    multiLinePicture_->setImage(multiLineImage(1));
+    multiLinePicture_->hide();
 
-    Label5 = makeLabel(body_, QStringLiteral("Label5"), QRect(500, 362, 142, 22), QStringLiteral("Multi Line"),
-                       {.points = 10, .bold = true, .fore = kCaption, .align = Qt::AlignCenter});
-    Label5->setShrinkToFit(true);
-    Label5->setAccessibleName(QStringLiteral("Pattern"));
+    patternName_ = makeLabel(body_, QStringLiteral("Label5"), QRect(500, 362, 142, 22), QStringLiteral("Multi Line"),
+                             {.points = 10, .bold = true, .fore = kCaption, .align = Qt::AlignCenter});
+    patternName_->setShrinkToFit(true);
+    patternName_->setAccessibleName(QStringLiteral("Pattern"));
 
     auto button = [this](const char *name, art::Icon icon, const char *tip, QRect where) {
         Button *b = makeButton(body_, QLatin1String(name), {}, art::icon(icon), QLatin1String(tip), where);
         b->setIconSize(QSize(26, 26));
         return b;
     };
-    Command5 = button("Command5", art::Icon::PatternNext, "Next pattern", QRect(636, 240, 42, 56));
-    Command4 = button("Command4", art::Icon::PatternPrevious, "Preceding pattern", QRect(636, 302, 42, 56));
-    Command3 = button("Command3", art::Icon::ClearGrid, "Clear the pattern to draw your own", QRect(682, 240, 42, 56));
-    Command9 = button("Command9", art::Icon::PickPattern, "Click to select a pattern", QRect(682, 302, 42, 56));
+    nextPatternButton_ = button("Command5", art::Icon::PatternNext, "Next pattern", QRect(636, 240, 42, 56));
+    previousPatternButton_ =
+        button("Command4", art::Icon::PatternPrevious, "Preceding pattern", QRect(636, 302, 42, 56));
+    clearGridButton_ =
+        button("Command3", art::Icon::ClearGrid, "Clear the pattern to draw your own", QRect(682, 240, 42, 56));
+    pickerButton_ = button("Command9", art::Icon::PickPattern, "Click to select a pattern", QRect(682, 302, 42, 56));
 }
 
 void CallerWindow75::buildTools() {
-    List1 = makeOptionList(body_, {QStringLiteral("Full Screen"), QStringLiteral("Settings"),
-                                   QStringLiteral("Start as 90 ball"), QStringLiteral("Show History"),
-                                   QStringLiteral("Voice on"), QStringLiteral("Sound on"), QStringLiteral("Exit")});
+    optionList_ =
+        makeOptionList(body_, {QStringLiteral("Full Screen"), QStringLiteral("Settings"),
+                               QStringLiteral("Start as 90 ball"), QStringLiteral("Show History"),
+                               QStringLiteral("Voice on"), QStringLiteral("Sound on"), QStringLiteral("Exit")});
     const SpeedControl speed = makeSpeedControl(body_, 702, 654, 4000);
-    VScroll1 = speed.scroll;
-    Text3 = speed.seconds;
+    speedScroll_ = speed.scroll;
+    speedSeconds_ = speed.seconds;
 
-    Picture7 = new Picture(body_, QStringLiteral("Picture7"));
-    Picture7->setGeometry(kBodyWidth + 10, 0, 43, 43);
-    Picture7->hide();
+    scratchPicture_ = new Picture(body_, QStringLiteral("Picture7"));
+    scratchPicture_->setGeometry(kBodyWidth + 10, 0, 43, 43);
+    scratchPicture_->hide();
 
-    Timer1 = new Timer(this, QStringLiteral("Timer1"), 0);
-    Timer2 = new Timer(this, QStringLiteral("Timer2"), 1000);
+    autoCallTimer_ = new Timer(this, QStringLiteral("Timer1"), 0);
+    animationTimer_ = new Timer(this, QStringLiteral("Timer2"), 1000);
 }
 
 void CallerWindow75::paintEvent(QPaintEvent *) {
@@ -218,57 +226,60 @@ void CallerWindow75::paintEvent(QPaintEvent *) {
 // ---- Handlers
 
 void CallerWindow75::connectHandlers() {
-    connect(Picture1, &Picture::clicked, this, [this] { boardClicked(); });
+    connect(board_, &Picture::clicked, this, [this] { boardClicked(); });
     for (int n = 1; n <= Caller75::kNumbers; ++n)
-        connect(Picture2[n], &Picture::clicked, this, [this, n] { takeBack(n); });
-    connect(Start2, &QPushButton::clicked, this, [this] { callNumber(); });
-    connect(Reset, &QPushButton::clicked, this, [this] { reset(); });
-    connect(Command6, &QPushButton::clicked, this, [this] {
-        Timer1->setEnabled(true);
+        connect(litBalls_[n], &Picture::clicked, this, [this, n] { takeBack(n); });
+    connect(startButton_, &QPushButton::clicked, this, [this] { callNumber(); });
+    connect(resetButton_, &QPushButton::clicked, this, [this] { reset(); });
+    connect(autoButton_, &QPushButton::clicked, this, [this] {
+        autoCallTimer_->setEnabled(true);
         showAuto(true);
-        Command8->setFocus();
+        checkButton_->setFocus();
     });
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        Timer1->setEnabled(false);
+    connect(pauseButton_, &QPushButton::clicked, this, [this] {
+        autoCallTimer_->setEnabled(false);
         showAuto(false);
     });
-    connect(Command2, &QPushButton::clicked, this, [this] { fullScreenPlay(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { startCheck(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { hideTools(); });  // the card pages come with printing
-    connect(Check1, &CheckBox::clickEvent, this, [this] {
-        s_.printShowPattern = Check1->value() == 1;
-        if (s_.printShowPattern) Command8->setFocus();
+    connect(fullScreenButton_, &QPushButton::clicked, this, [this] { fullScreenPlay(); });
+    connect(checkButton_, &QPushButton::clicked, this, [this] { startCheck(); });
+    connect(cardPagesButton_, &QPushButton::clicked, this,
+            [this] { hideTools(); });  // the card pages come with printing
+    connect(showPatternCheck_, &CheckBox::clickEvent, this, [this] {
+        s_.printShowPattern = showPatternCheck_->value() == 1;
+        if (s_.printShowPattern) checkButton_->setFocus();
     });
-    connect(Check2, &CheckBox::clickEvent, this, [this] {
-        s_.printInkSaver = Check2->value() == 1;
-        if (s_.printInkSaver) Command8->setFocus();
+    connect(inkSaverCheck_, &CheckBox::clickEvent, this, [this] {
+        s_.printInkSaver = inkSaverCheck_->value() == 1;
+        if (s_.printInkSaver) checkButton_->setFocus();
     });
-    connect(List1, &ListBox::clickEvent, this, &CallerWindow75::listClicked);
-    connect(List1, &ListBox::focusLost, this, [this] { List1->hide(); });
-    connect(VScroll1, &ScrollBar::change, this, &CallerWindow75::speedChanged);
-    connect(Timer1, &Timer::tick, this, &CallerWindow75::timer1Tick);
-    connect(Timer2, &Timer::tick, this, &CallerWindow75::timer2Tick);
+    connect(optionList_, &ListBox::clickEvent, this, &CallerWindow75::listClicked);
+    connect(optionList_, &ListBox::focusLost, this, [this] { optionList_->hide(); });
+    connect(speedScroll_, &ScrollBar::change, this, &CallerWindow75::speedChanged);
+    connect(autoCallTimer_, &Timer::tick, this, &CallerWindow75::timer1Tick);
+    connect(animationTimer_, &Timer::tick, this, &CallerWindow75::timer2Tick);
 }
 
 void CallerWindow75::connectMenus() {
-    connect(options, &QAction::triggered, this, [this] {
-        List1->setVisible(List1->isHidden());
-        if (List1->isVisible()) List1->setFocus();
+    connect(optionsMenu_, &QAction::triggered, this, [this] {
+        optionList_->setVisible(optionList_->isHidden());
+        if (optionList_->isVisible()) optionList_->setFocus();
     });
     // Windows still to come: each menu at least closes the option list.
-    for (QAction *a : {Smanager, dotMatrix}) connect(a, &QAction::triggered, this, [this] { List1->hide(); });
-    connect(ncounter, &QAction::triggered, this, [this] { hideTools(); });
-    connect(UKstyle, &QAction::triggered, this, [this] {
-        List1->hide();
+    for (QAction *a : {sessionMenu_, dotMatrixMenu_})
+        connect(a, &QAction::triggered, this, [this] { optionList_->hide(); });
+    connect(nCounterMenu_, &QAction::triggered, this, [this] { hideTools(); });
+    connect(game90Menu_, &QAction::triggered, this, [this] {
+        optionList_->hide();
         shell_.switchTo90();
     });
-    connect(ctimer, &QAction::triggered, this, [this] { platform::toggleSpeedControl(List1, VScroll1, Text3); });
-    connect(boardact, &QAction::triggered, this, [this] {
-        boardActive75 = !boardActive75;
-        Picture6->setVisible(boardActive75);
+    connect(timerMenu_, &QAction::triggered, this,
+            [this] { platform::toggleSpeedControl(optionList_, speedScroll_, speedSeconds_); });
+    connect(boardActiveMenu_, &QAction::triggered, this, [this] {
+        boardActive_ = !boardActive_;
+        boardActivePicture_->setVisible(boardActive_);
     });
-    connect(help, &QAction::triggered, this, [this] {
-        List1->hide();
+    connect(helpMenu_, &QAction::triggered, this, [this] {
+        optionList_->hide();
         shell_.showHelp();
     });
 }

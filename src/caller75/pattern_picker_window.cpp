@@ -87,19 +87,19 @@ PatternPickerWindow::PatternPickerWindow(SharedState &state, WindowLink<PatternP
 }
 
 void PatternPickerWindow::buildSheet() {
-    Picture1 = new PatternSheet(this, s_, [this](int i) { pick(i); });
-    Picture1->setAccessibleName(QStringLiteral("Patterns"));
-    setTwipsGeometry(Picture1, picker::kSheetMarginTwips, picker::sheetTopTwips(0), picker::kSheetWidthTwips,
+    sheet_ = new PatternSheet(this, s_, [this](int i) { pick(i); });
+    sheet_->setAccessibleName(QStringLiteral("Patterns"));
+    setTwipsGeometry(sheet_, picker::kSheetMarginTwips, picker::sheetTopTwips(0), picker::kSheetWidthTwips,
                      picker::kSheetHeightTwips);
 }
 
 // The boxes sit on the sheet, so they scroll with it, each under its card.
 void PatternPickerWindow::buildBoxes() {
-    const QRectF sheet(QPointF(0, 0), QSizeF(Picture1->size()));
+    const QRectF sheet(QPointF(0, 0), QSizeF(sheet_->size()));
     // Narrow and bold: the longest caption fits with room, and reads at a glance.
     const QFont font = fontPoints(QStringLiteral("Arial Narrow"), 9, true);
-    Text1.create(QStringLiteral("Text1"), 0, kLastPattern, [&](int i) {
-        auto *box = new TextBox(Picture1);
+    captions_.create(QStringLiteral("Text1"), 0, kLastPattern, [&](int i) {
+        auto *box = new TextBox(sheet_);
         box->setGeometry(art::patternSheetCaption(sheet, i).toRect());
         box->setFont(font);
         box->setAlignment(Qt::AlignCenter);
@@ -113,17 +113,19 @@ void PatternPickerWindow::buildBoxes() {
 }
 
 void PatternPickerWindow::buildScrollBar() {
-    VScroll1 = new ScrollBar(Qt::Vertical, this, QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(twipsToPixels(picker::kScrollBarLeftTwips), 0,
-                          width() - twipsToPixels(picker::kScrollBarLeftTwips), height());
-    VScroll1->setRange(0, picker::kScrollMax);
-    VScroll1->setSingleStep(picker::kScrollSmallStep);
-    VScroll1->setPageStep(picker::kScrollLargeStep);
-    VScroll1->setAccessibleName(QStringLiteral("Scroll the patterns"));
-    connect(VScroll1, &ScrollBar::change, this, &PatternPickerWindow::scrollTo);
+    scroll_ = new ScrollBar(Qt::Vertical, this, QStringLiteral("VScroll1"));
+    scroll_->setGeometry(twipsToPixels(picker::kScrollBarLeftTwips), 0,
+                         width() - twipsToPixels(picker::kScrollBarLeftTwips), height());
+    scroll_->setRange(0, picker::kScrollMax);
+    scroll_->setSingleStep(picker::kScrollSmallStep);
+    scroll_->setPageStep(picker::kScrollLargeStep);
+    scroll_->setAccessibleName(QStringLiteral("Scroll the patterns"));
+    connect(scroll_, &ScrollBar::change, this, &PatternPickerWindow::scrollTo);
 }
 
-void PatternPickerWindow::scrollTo(int value) { Picture1->move(Picture1->x(), twipsToPixels(picker::sheetTopTwips(value))); }
+void PatternPickerWindow::scrollTo(int value) {
+    sheet_->move(sheet_->x(), twipsToPixels(picker::sheetTopTwips(value)));
+}
 
 void PatternPickerWindow::showPicker() {
     if (!placed_) {
@@ -164,6 +166,6 @@ void PatternPickerWindow::endWait() {
 void PatternPickerWindow::onUnload() { endWait(); }
 
 // The wheel turns the bar wherever the pointer is over the window.
-void PatternPickerWindow::wheelEvent(QWheelEvent *e) { QCoreApplication::sendEvent(VScroll1, e); }
+void PatternPickerWindow::wheelEvent(QWheelEvent *e) { QCoreApplication::sendEvent(scroll_, e); }
 
 }  // namespace tallyhall

@@ -21,10 +21,6 @@ public:
     void showPicker() override;
     void hidePicker() override;
 
-    platform::Picture *Picture1;                      // the sheet of all patterns
-    platform::ControlArray<platform::TextBox> Text1;  // 0..80, one per pattern
-    platform::ScrollBar *VScroll1;
-
 Q_SIGNALS:
     // The pattern was picked for a Session Manager row, which takes the name
     // the caller window now shows.
@@ -35,6 +31,11 @@ protected:
     void wheelEvent(QWheelEvent *e) override;
 
 private:
+    // Controls, by their roles; their objectNames are the design names.
+    platform::Picture *sheet_;                            // the sheet of all patterns
+    platform::ControlArray<platform::TextBox> captions_;  // 0..80, one per pattern
+    platform::ScrollBar *scroll_;
+
     void buildSheet();
     void buildBoxes();
     void buildScrollBar();

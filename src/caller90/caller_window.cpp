@@ -41,7 +41,7 @@ void CallerWindow90::callNumber() {
 void CallerWindow90::runCall() {
     const int previous = game_.count() > 0 ? game_.current() : 0;
     hideTools();
-    if (soundOn90) services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\start.wav")), true);
+    if (soundOn_) services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\start.wav")), true);
 
     if (game_.full()) {
         services().dialogs->message(this, QStringLiteral("Whoa there you've gone a bit too far!"), Buttons::Ok);
@@ -60,13 +60,13 @@ void CallerWindow90::runCall() {
     showCall(call);
     if (auto *b = links_.board.ifLoaded()) b->showCall(call, previous);
 
-    Start->setEnabled(false);
-    Reset->setEnabled(false);
+    startButton_->setEnabled(false);
+    resetButton_->setEnabled(false);
     if (s_.voiceOn90) voicePause(call.number);
     if (auto *b = links_.board.ifLoaded()) b->callEnded(call.number);
-    Start->setEnabled(true);
-    Reset->setEnabled(true);
-    services().waiting->dropQueuedClicks(Start);
+    startButton_->setEnabled(true);
+    resetButton_->setEnabled(true);
+    services().waiting->dropQueuedClicks(startButton_);
     refreshHistory();
 }
 
@@ -76,7 +76,7 @@ void CallerWindow90::voicePause(int number) {
     const QString folder = s_.voiceMale != 0 ? QStringLiteral("Male") : QStringLiteral("Female");
     services().sound->play(dir_.path(QStringLiteral("\\System\\Sound\\%1\\%2.wav").arg(folder).arg(number)), false);
     const Board90 *board = links_.board.ifLoaded();
-    if (!spokenCallPauses(board && board->showing(), Timer1->enabled())) return;
+    if (!spokenCallPauses(board && board->showing(), autoCallTimer_->enabled())) return;
     const int slice = pauseSliceMs(s_.callInterval90);
     for (int i = 0; i < kPauseSlices; ++i) {
         services().waiting->handlePendingEvents();
@@ -85,10 +85,10 @@ void CallerWindow90::voicePause(int number) {
 }
 
 void CallerWindow90::showCall(const Call90 &call) {
-    Label3->setText(QString::number(call.number));
-    Text2->setText(QString::number(call.count));
-    Picture1[call.number]->show();
-    Label1->setText(call.name);
+    latestNumber_->setText(QString::number(call.number));
+    callCount_->setText(QString::number(call.count));
+    litBalls_[call.number]->show();
+    callName_->setText(call.name);
 }
 
 void CallerWindow90::refreshHistory() {
@@ -115,7 +115,7 @@ void CallerWindow90::resetGame() {
     if (board && board->showing()) board->stopBlink();
     s_.winFound = false;
     if (board) board->showModeLine(s_.fullScreenOn);
-    Timer1->setEnabled(false);
+    autoCallTimer_->setEnabled(false);
     showAuto(false);
     hideTools();
     if (s_.sessionRunning && board && board->showing()) board->focusBoard();
@@ -143,7 +143,7 @@ void CallerWindow90::clearGame() {
     }
     s_.winStage90 = 1;
     Board90 *board = links_.board.ifLoaded();
-    if (!board || board->stageCardShown()) Timer2->setEnabled(true);  // a new board shows its card
+    if (!board || board->stageCardShown()) stageTimer_->setEnabled(true);  // a new board shows its card
     if (!game_.clear()) {
         services().dialogs->message(
             this, QStringLiteral("The game's history file could not be emptied:\r\n") + game_.historyPath(),
@@ -155,21 +155,21 @@ void CallerWindow90::clearGame() {
 
 // The whole game as it stands: balls, number, count, call name.
 void CallerWindow90::showGame() {
-    for (int n = 1; n <= Caller90::kNumbers; ++n) Picture1[n]->setVisible(game_.isCalled(n));
-    Label3->setText(QString::number(game_.shownNumber()));
-    Text2->setText(QString::number(game_.count()));
-    Label1->setText(game_.shownName().isEmpty() ? idleCallCaption() : game_.shownName());
+    for (int n = 1; n <= Caller90::kNumbers; ++n) litBalls_[n]->setVisible(game_.isCalled(n));
+    latestNumber_->setText(QString::number(game_.shownNumber()));
+    callCount_->setText(QString::number(game_.count()));
+    callName_->setText(game_.shownName().isEmpty() ? idleCallCaption() : game_.shownName());
 }
 
 // ---- Start-up
 
 void CallerWindow90::prepareForStart() {
-    Timer2->setEnabled(true);
-    linn = 1;
+    stageTimer_->setEnabled(true);
+    stagePhase_ = 1;
     s_.winStage90 = 1;
-    Timer1->setEnabled(false);
+    autoCallTimer_->setEnabled(false);
     showAuto(false);
-    soundOn90 = false;
+    soundOn_ = false;
 }
 
 void CallerWindow90::restoreGame() {
@@ -185,59 +185,59 @@ void CallerWindow90::loadBlueBalls() {
         QImage img;
         if (!img.load(file))
             throw StartupError(StartupErrorCode::FileNotFound, QStringLiteral("missing ball picture %1").arg(file));
-        Picture1[n]->setImage(img);
+        litBalls_[n]->setImage(img);
     }
 }
 
 // ---- Automatic calling and the speed
 
-bool CallerWindow90::autoCalling() const { return Timer1->enabled(); }
-void CallerWindow90::startAutoCalling() { Timer1->setEnabled(true); }
-void CallerWindow90::stopAutoCalling() { Timer1->setEnabled(false); }
+bool CallerWindow90::autoCalling() const { return autoCallTimer_->enabled(); }
+void CallerWindow90::startAutoCalling() { autoCallTimer_->setEnabled(true); }
+void CallerWindow90::stopAutoCalling() { autoCallTimer_->setEnabled(false); }
 
 void CallerWindow90::setCallSpeedControl(int ms) {
-    if (VScroll1->value() == ms)
+    if (speedScroll_->value() == ms)
         speedChanged(ms);
     else
-        VScroll1->setValue(ms);
+        speedScroll_->setValue(ms);
 }
 
-float CallerWindow90::callSpeedSeconds() const { return Text3->text().toFloat(); }
+float CallerWindow90::callSpeedSeconds() const { return speedSeconds_->text().toFloat(); }
 
 void CallerWindow90::speedChanged(int v) {
     const float seconds = float(v) / 1000.0f;
-    Text3->setText(text::plainSingle(seconds));
-    Text3->move(Text3->x(), int(5 * seconds + 10));
+    speedSeconds_->setText(text::plainSingle(seconds));
+    speedSeconds_->move(speedSeconds_->x(), int(5 * seconds + 10));
     s_.callInterval90 = std::int16_t(std::lround(double(seconds) * 1000.0));
 }
 
 void CallerWindow90::showAuto(bool running) {
-    Command4->setVisible(!running);
-    Command5->setVisible(running);
+    autoButton_->setVisible(!running);
+    pauseButton_->setVisible(running);
 }
 
 void CallerWindow90::timer1Tick() {
     callNumber();
-    Timer1->setInterval(autoCallInterval(s_.voiceOn90, s_.callInterval90));
+    autoCallTimer_->setInterval(autoCallInterval(s_.voiceOn90, s_.callInterval90));
     if (game_.count() > 0)
         if (auto *b = links_.board.ifLoaded()) b->hideAutomaticLine();
 }
 
 void CallerWindow90::hideTools() {
-    List1->hide();
-    VScroll1->hide();
-    Text3->hide();
+    optionList_->hide();
+    speedScroll_->hide();
+    speedSeconds_->hide();
 }
 
-void CallerWindow90::hidePopups() { List1->hide(); }
+void CallerWindow90::hidePopups() { optionList_->hide(); }
 
 // The board's Space runs the check button, as a click on it would.
-void CallerWindow90::checkCall() { Command6->click(); }
+void CallerWindow90::checkCall() { checkButton_->click(); }
 
 void CallerWindow90::startCheck() {
-    Timer1->setEnabled(false);
-    List1->hide();
-    if (TicketWinCheck *check = links_.check.get()) check->openCheck(Label5->text());
+    autoCallTimer_->setEnabled(false);
+    optionList_->hide();
+    if (TicketWinCheck *check = links_.check.get()) check->openCheck(stageText_->text());
 }
 
 // ---- Full-screen play
@@ -250,11 +250,11 @@ void CallerWindow90::moveForm90() {
 
 void CallerWindow90::fullScreenPlay() {
     showAuto(true);
-    Timer1->setEnabled(true);
+    autoCallTimer_->setEnabled(true);
     if (s_.flashBoardToSecondScreen == 0) moveForm90();
     Board90 *board = links_.board.get();
     board->openAutomatic();
-    if (!board->stageCardShown()) Timer2->setEnabled(false);
+    if (!board->stageCardShown()) stageTimer_->setEnabled(false);
 }
 
 void CallerWindow90::openFullScreen() {
@@ -266,15 +266,15 @@ void CallerWindow90::openFullScreen() {
 void CallerWindow90::boardClosed() {
     show();
     shell_.hide75Windows();
-    Timer1->setEnabled(false);
-    Command6->setFocus();
+    autoCallTimer_->setEnabled(false);
+    checkButton_->setFocus();
     setTopTwips(s_.callerTop90);
     if (s_.flashBoardToSecondScreen == 0) showAuto(false);
     s_.fullScreenOn = false;
     activateWindow();
 }
 
-void CallerWindow90::animateStage(bool on) { Timer2->setEnabled(on); }
+void CallerWindow90::animateStage(bool on) { stageTimer_->setEnabled(on); }
 
 // ---- The option list and switching games
 
@@ -283,10 +283,10 @@ void CallerWindow90::listClicked(int index, const QString &text) {
         openFullScreen();
     } else if (text == QLatin1String("Voice on") || text == QLatin1String("Voice off")) {
         s_.voiceOn90 = text == QLatin1String("Voice on");
-        List1->setItemText(index, s_.voiceOn90 ? QStringLiteral("Voice off") : QStringLiteral("Voice on"));
+        optionList_->setItemText(index, s_.voiceOn90 ? QStringLiteral("Voice off") : QStringLiteral("Voice on"));
     } else if (text == QLatin1String("Sound on") || text == QLatin1String("Sound off")) {
-        soundOn90 = text == QLatin1String("Sound on");
-        List1->setItemText(index, soundOn90 ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
+        soundOn_ = text == QLatin1String("Sound on");
+        optionList_->setItemText(index, soundOn_ ? QStringLiteral("Sound off") : QStringLiteral("Sound on"));
     } else if (text == QLatin1String("Settings")) {
         links_.settings->showAt(frameGeometry().topLeft());
     } else if (text == QLatin1String("Show History")) {
@@ -302,21 +302,21 @@ void CallerWindow90::listClicked(int index, const QString &text) {
 }
 
 void CallerWindow90::switchTo75() {
-    List1->hide();
+    optionList_->hide();
     shell_.switchTo75();
 }
 
 void CallerWindow90::leaveFor75() {
     hide();
     if (auto *b = dynamic_cast<QWidget *>(links_.board.ifLoaded())) b->hide();
-    Timer2->setEnabled(false);
+    stageTimer_->setEnabled(false);
 }
 
 void CallerWindow90::comeBack() {
     show();
     activateWindow();
-    Timer2->setEnabled(true);
-    Timer1->setEnabled(false);
+    stageTimer_->setEnabled(true);
+    autoCallTimer_->setEnabled(false);
     showAuto(false);
 }
 
@@ -324,7 +324,7 @@ void CallerWindow90::comeBack() {
 
 void CallerWindow90::showHistory() {
     HistoryWindow *w = links_.history.get();
-    if (w->Check1->value() == 0) {
+    if (!w->docked()) {
         w->stopFollowing();
     } else {
         // Docked: closed and built again from its design, beside this window.
@@ -338,13 +338,13 @@ void CallerWindow90::showHistory() {
 // ---- The win stage
 
 void CallerWindow90::winStageTick() {
-    const StageLines lines = winStageLines(s_.winStage90, linn);
-    linn = lines.nextPhase;
+    const StageLines lines = winStageLines(s_.winStage90, stagePhase_);
+    stagePhase_ = lines.nextPhase;
     const QString text = winStageText(s_.winStage90);
-    if (!text.isEmpty()) Label5->setText(text);
-    Line *mine[] = {Line1, Line2, Line3};
+    if (!text.isEmpty()) stageText_->setText(text);
+    Line *mine[] = {stageLine1_, stageLine2_, stageLine3_};
     for (size_t i = 0; i < 3; ++i) mine[i]->setVisible(lines.lit[i]);
-    if (auto *b = links_.board.ifLoaded()) b->showStage(Label5->text(), lines.lit);
+    if (auto *b = links_.board.ifLoaded()) b->showStage(stageText_->text(), lines.lit);
     if (twipsTop() < pixelsToTwips(s_.screenHeightPx) && isVisible() && !isMinimised())
         s_.callerTop90 = std::int16_t(std::clamp(twipsTop(), -32768, 32767));
 }
@@ -353,11 +353,11 @@ void CallerWindow90::winStageTick() {
 
 void CallerWindow90::keyReleased(int code) {
     switch (code) {
-    case 65: Command4->click(); break;  // A
-    case 70: Command1->click(); break;  // F
-    case 72: showHistory(); break;      // H
-    case 82: reset(); break;            // R
-    default: break;                     // D and S open windows still to come
+    case 65: autoButton_->click(); break;        // A
+    case 70: fullScreenButton_->click(); break;  // F
+    case 72: showHistory(); break;               // H
+    case 82: reset(); break;                     // R
+    default: break;                              // D and S open windows still to come
     }
 }
 
@@ -371,7 +371,7 @@ void CallerWindow90::onDeactivate() {
     if (QWidget *to = QApplication::activeWindow(); to && to == links_.backdrop.ifLoaded()) return;
     const Board90 *board = links_.board.ifLoaded();
     if (!(board && board->showing())) {
-        Timer1->setEnabled(false);
+        autoCallTimer_->setEnabled(false);
         showAuto(false);
     }
     if (isMinimised())
@@ -407,9 +407,9 @@ void CallerWindow90::mousePressEvent(QMouseEvent *e) {
 bool CallerWindow90::eventFilter(QObject *o, QEvent *e) {
     // Reset is disabled while a call pauses, but the operator's click on it
     // still asks for the reset that follows the call.
-    if (o == Reset && calling_ && e->type() == QEvent::MouseButtonRelease) {
+    if (o == resetButton_ && calling_ && e->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(e);
-        if (me->button() == Qt::LeftButton && Reset->rect().contains(me->position().toPoint())) reset();
+        if (me->button() == Qt::LeftButton && resetButton_->rect().contains(me->position().toPoint())) reset();
     }
     return Form::eventFilter(o, e);
 }

@@ -64,6 +64,8 @@ public:
     // The 75-ball window takes over, and later hands back.
     void leaveFor75();
     void comeBack();
+    // The focus on the check button, so that Space starts a check.
+    void focusCheckButton() { checkButton_->setFocus(); }
 
     // BoardOwner90
     bool autoCalling() const override;
@@ -83,35 +85,6 @@ public:
     static art::WarmUp firstPictures(qreal devicePixelRatio);
     static constexpr QSize kBoardTwips{10185, 4095};
 
-    // Controls, by their names.
-    platform::Picture *Back90;
-    platform::ControlArray<platform::Picture> Picture1;
-    platform::Label *Label1;   // call name
-    platform::Label *Label3;   // latest number
-    platform::Label *Label4;   // "Calls"
-    platform::Label *Label5;   // win stage text
-    platform::TextBox *Text2;  // count
-    platform::TextBox *Text3;  // call speed, seconds
-    platform::Button *Start;
-    platform::Button *Reset;
-    platform::Button *Command1;  // full-screen automatic play
-    platform::Button *Command2;  // win stage down
-    platform::Button *Command3;  // win stage up
-    platform::Button *Command4;  // start automatic calling
-    platform::Button *Command5;  // pause automatic calling
-    platform::Button *Command6;  // check a call
-    platform::Picture *Image1;   // the ticket
-    platform::Line *Line1, *Line2, *Line3;
-    platform::ListBox *List1;
-    platform::ScrollBar *VScroll1;
-    platform::Timer *Timer1;
-    platform::Timer *Timer2;
-    QMenuBar *menuBar;
-    QAction *options, *Smanager, *Card, *ncounter, *sevenTfive, *ctimer, *dotMatrix, *help;
-
-    bool soundOn90 = false;
-    int linn = 1;  // the phase of the win-stage animation
-
 protected:
     void keyReleased(int code) override;
     void onActivate() override;
@@ -124,6 +97,35 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Controls, by their roles; their objectNames are the design names.
+    platform::Picture *board_;
+    platform::ControlArray<platform::Picture> litBalls_;
+    platform::Label *callName_;        // call name
+    platform::Label *latestNumber_;    // latest number
+    platform::Label *callsCaption_;    // "Calls"
+    platform::Label *stageText_;       // win stage text
+    platform::TextBox *callCount_;     // count
+    platform::TextBox *speedSeconds_;  // call speed, seconds
+    platform::Button *startButton_;
+    platform::Button *resetButton_;
+    platform::Button *fullScreenButton_;  // full-screen automatic play
+    platform::Button *stageDownButton_;   // win stage down
+    platform::Button *stageUpButton_;     // win stage up
+    platform::Button *autoButton_;        // start automatic calling
+    platform::Button *pauseButton_;       // pause automatic calling
+    platform::Button *checkButton_;       // check a call
+    platform::Picture *ticketPicture_;    // the ticket
+    platform::Line *stageLine1_, *stageLine2_, *stageLine3_;
+    platform::ListBox *optionList_;
+    platform::ScrollBar *speedScroll_;
+    platform::Timer *autoCallTimer_;
+    platform::Timer *stageTimer_;
+    QMenuBar *menuBar_;
+    QAction *optionsMenu_, *sessionMenu_, *cardMenu_, *nCounterMenu_, *game75Menu_, *timerMenu_, *dotMatrixMenu_,
+        *helpMenu_;
+    bool soundOn_ = false;
+    int stagePhase_ = 1;  // the phase of the win-stage animation
+
     // Build steps (caller_window_build.cpp).
     void buildMenus();
     void buildBoard();

@@ -24,10 +24,10 @@ HistoryWindow::HistoryWindow(HistoryOwner &owner, const Design &design)
     setFixedSize(w, h);
 
     // Rows scroll inside their own area, so they never cover the box below.
-    rows_ = new QWidget(this);
-    rows_->setGeometry(0, 0, w - 24, h);
-    Label1.create(QStringLiteral("Label1"), 1, design.rows, [this](int k) {
-        auto *l = new Label(rows_);
+    rowArea_ = new QWidget(this);
+    rowArea_->setGeometry(0, 0, w - 24, h);
+    rows_.create(QStringLiteral("Label1"), 1, design.rows, [this](int k) {
+        auto *l = new Label(rowArea_);
         setTwipsGeometry(l, 90, design_.firstTopTwips + kRowPitchTwips * (k - 1), 800, 360);
         l->setAlignment(Qt::AlignCenter);
         l->setBorder(true);
@@ -45,22 +45,22 @@ HistoryWindow::HistoryWindow(HistoryOwner &owner, const Design &design)
         return l;
     });
 
-    VScroll1 = new ScrollBar(Qt::Vertical, this, QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(w - 22, 4, 18, h - 34);
+    scroll_ = new ScrollBar(Qt::Vertical, this, QStringLiteral("VScroll1"));
+    scroll_->setGeometry(w - 22, 4, 18, h - 34);
     // Far enough for the last row to come fully into view.
     const int lastBottom = design.firstTopTwips + kRowPitchTwips * (design.rows - 1) + 360 + 105;
-    VScroll1->setRange(0, std::max(0, lastBottom - pixelsToTwips(h)));
-    VScroll1->setSingleStep(100);
-    VScroll1->setPageStep(1000);
-    VScroll1->setAccessibleName(QStringLiteral("Scroll the calls"));
-    connect(VScroll1, &ScrollBar::change, this, &HistoryWindow::scrollTo);
+    scroll_->setRange(0, std::max(0, lastBottom - pixelsToTwips(h)));
+    scroll_->setSingleStep(100);
+    scroll_->setPageStep(1000);
+    scroll_->setAccessibleName(QStringLiteral("Scroll the calls"));
+    connect(scroll_, &ScrollBar::change, this, &HistoryWindow::scrollTo);
 
-    Check1 = new CheckBox(this, QStringLiteral("Check1"));
-    Check1->setGeometry(w - 21, h - 26, 18, 20);
-    Check1->setChecked(true);
-    Check1->setToolTip(QStringLiteral("Keep beside the caller window"));
-    Check1->setAccessibleName(QStringLiteral("Docked"));
-    connect(Check1, &CheckBox::clickEvent, this, [this] { Q_EMIT showStepRequested(); });
+    dockCheck_ = new CheckBox(this, QStringLiteral("Check1"));
+    dockCheck_->setGeometry(w - 21, h - 26, 18, 20);
+    dockCheck_->setChecked(true);
+    dockCheck_->setToolTip(QStringLiteral("Keep beside the caller window"));
+    dockCheck_->setAccessibleName(QStringLiteral("Docked"));
+    connect(dockCheck_, &CheckBox::clickEvent, this, [this] { Q_EMIT showStepRequested(); });
 
     // Creation: follow the owner, close its option list, sit beside it.
     following_ = true;
@@ -76,22 +76,22 @@ QString HistoryWindow::rowCaption(int i, int count, std::span<const std::int16_t
 
 void HistoryWindow::fillRows(int count, std::span<const std::int16_t> order) {
     for (int i = 1; i <= count && i <= design_.rows; ++i) {
-        Label1[i]->setText(rowCaption(i, count, order));
-        Label1[i]->show();
+        rows_[i]->setText(rowCaption(i, count, order));
+        rows_[i]->show();
     }
 }
 
 void HistoryWindow::clearRows(int count) {
     for (int i = 1; i <= count && i <= design_.rows; ++i) {
-        Label1[i]->setText(QStringLiteral(" "));
-        Label1[i]->hide();
+        rows_[i]->setText(QStringLiteral(" "));
+        rows_[i]->hide();
     }
 }
 
 void HistoryWindow::hideRow(int i) {
     if (i < 1 || i > design_.rows) return;
-    Label1[i]->setText(QStringLiteral(" "));
-    Label1[i]->hide();
+    rows_[i]->setText(QStringLiteral(" "));
+    rows_[i]->hide();
 }
 
 void HistoryWindow::dock() { place(design_.followGapTwips); }
@@ -104,7 +104,7 @@ void HistoryWindow::place(int gapTwips) {
 
 void HistoryWindow::scrollTo(int v) {
     for (int i = 0; i < design_.rows; ++i)
-        Label1[i + 1]->move(Label1[i + 1]->x(), twipsToPixels(design_.firstTopTwips + kRowPitchTwips * i - v));
+        rows_[i + 1]->move(rows_[i + 1]->x(), twipsToPixels(design_.firstTopTwips + kRowPitchTwips * i - v));
 }
 
 bool HistoryWindow::eventFilter(QObject *o, QEvent *e) {
@@ -118,8 +118,10 @@ void HistoryWindow::onUnload() {
     Q_EMIT closed();
 }
 
-HistoryWindow90::HistoryWindow90(HistoryOwner &owner) : HistoryWindow(owner, {QStringLiteral("Form8"), 90, 6945, 105, 200, 200}) {}
+HistoryWindow90::HistoryWindow90(HistoryOwner &owner)
+    : HistoryWindow(owner, {QStringLiteral("Form8"), 90, 6945, 105, 200, 200}) {}
 
-HistoryWindow75::HistoryWindow75(HistoryOwner &owner) : HistoryWindow(owner, {QStringLiteral("Form9"), 75, 6765, 120, 200, 180}) {}
+HistoryWindow75::HistoryWindow75(HistoryOwner &owner)
+    : HistoryWindow(owner, {QStringLiteral("Form9"), 75, 6765, 120, 200, 180}) {}
 
 }  // namespace tallyhall

@@ -26,15 +26,12 @@ public:
     void fillRows(int count, std::span<const std::int16_t> order) override;
     void clearRows(int count) override;
     void hideRow(int i) override;
-    void scrollToTop() override { VScroll1->setValue(1); }
-    bool docked() const override { return following_; }
+    void scrollToTop() override { scroll_->setValue(1); }
+    // The dock box is ticked: the window keeps beside its owner.
+    bool docked() const override { return dockCheck_->value() == 1; }
     void stopFollowing() override { following_ = false; }
     // Places the window beside its owner.
     void dock();
-
-    platform::ControlArray<platform::Label> Label1;
-    platform::ScrollBar *VScroll1;
-    platform::CheckBox *Check1;
 
 Q_SIGNALS:
     void showStepRequested();  // a click of Check1
@@ -45,9 +42,14 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Controls, by their roles; their objectNames are the design names.
+    platform::ControlArray<platform::Label> rows_;
+    platform::ScrollBar *scroll_;
+    platform::CheckBox *dockCheck_;
+
     void scrollTo(int v);
     void place(int gapTwips);
-    QWidget *rows_ = nullptr;
+    QWidget *rowArea_ = nullptr;
     QPointer<QWidget> owner_;
     Design design_;
     bool following_ = false;

@@ -28,20 +28,20 @@ void CardCheckWindow::openCheck(const PatternView &pattern) {
     show();
     raise();  // over a full-screen flash board too
     activateWindow();
-    Text2->setFocus();
+    cardEntry_->setFocus();
 }
 
 // The entry repairs what is typed and looks the card up as soon as its
 // number is whole.
 void CardCheckWindow::entryChanged() {
     if (repairing_) return;
-    const NumberEntry entry = repairNumberEntry(Text2->text());
-    if (entry.text != Text2->text()) {
+    const NumberEntry entry = repairNumberEntry(cardEntry_->text());
+    if (entry.text != cardEntry_->text()) {
         repairing_ = true;
-        Text2->setText(entry.text);
+        cardEntry_->setText(entry.text);
         repairing_ = false;
     }
-    if (entry.digits) Text3->setText(*entry.digits);
+    if (entry.digits) cardDigits_->setText(*entry.digits);
     if (entry.number > 0) showCard(entry.number);
 }
 
@@ -49,38 +49,38 @@ void CardCheckWindow::showCard(int card) {
     card_ = card;
     const CardNumbers numbers = cardNumbers(s_.cardStore75, card);
     for (int s = 1; s <= CardStore::kSquares; ++s) {
-        Text1[s]->setText(QString::number(numbers[size_t(s - 1)]));
-        Text1[s]->setForeColor(kBlack);
+        squares_[s]->setText(QString::number(numbers[size_t(s - 1)]));
+        squares_[s]->setForeColor(kBlack);
     }
-    Picture3->hide();
+    noWinPicture_->hide();
 }
 
 // A verdict never outlives its card: SORRY NO WIN goes with it.
 void CardCheckWindow::clearBoard() {
     for (int s = 1; s <= CardStore::kSquares; ++s)
-        if (s != kFreeCentreSquare) Text1[s]->clear();
+        if (s != kFreeCentreSquare) squares_[s]->clear();
     card_ = 0;
-    Picture3->hide();
-    Text2->clear();
+    noWinPicture_->hide();
+    cardEntry_->clear();
 }
 
 // Only squares that change are touched: each new colour restyles its box.
 void CardCheckWindow::paintPattern(const CardSquareSet &squares) {
     for (int s = 1; s <= CardStore::kSquares; ++s) {
         const Colour back = squares[size_t(s - 1)] ? kSysActiveBorder : kSysWindowBackground;
-        if (s != kFreeCentreSquare && Text1[s]->backColor() != back) Text1[s]->setBackColor(back);
+        if (s != kFreeCentreSquare && squares_[s]->backColor() != back) squares_[s]->setBackColor(back);
     }
 }
 
 void CardCheckWindow::colourText(const CardSquareSet &squares, Colour colour) {
     for (int s = 1; s <= CardStore::kSquares; ++s)
-        if (squares[size_t(s - 1)] && Text1[s]->foreColor() != colour) Text1[s]->setForeColor(colour);
+        if (squares[size_t(s - 1)] && squares_[s]->foreColor() != colour) squares_[s]->setForeColor(colour);
 }
 
 void CardCheckWindow::focusEntry() {
     if (!isVisible()) return;
-    Text2->setFocus();
-    Text2->clear();
+    cardEntry_->setFocus();
+    cardEntry_->clear();
 }
 
 // ---- The check
@@ -130,11 +130,11 @@ void CardCheckWindow::runCheck(const CardCheck &check) {
     colourText(check.called, kRed);
     if (!check.multiLine) {
         announce(check.steps.front());
-        Text2->setEnabled(true);
+        cardEntry_->setEnabled(true);
         return;
     }
     caller_->showMultiLine(false);
-    Text2->setEnabled(false);
+    cardEntry_->setEnabled(false);
     setEnabled(false);  // the whole window, until the last line has been tried
     for (const CardStep &step : check.steps) {
         s_.patternIndex = std::int16_t(step.patternIndex);
@@ -144,34 +144,34 @@ void CardCheckWindow::runCheck(const CardCheck &check) {
         paintPattern({});
     }
     setEnabled(true);
-    Text2->setEnabled(true);
+    cardEntry_->setEnabled(true);
     focusEntry();
 }
 
 void CardCheckWindow::announce(const CardStep &step) {
-    Text2->setEnabled(false);
+    cardEntry_->setEnabled(false);
     if (step.wins) {
         showWin(step.blinking);
-        Text2->setEnabled(true);
+        cardEntry_->setEnabled(true);
     } else if (!step.showNoWin) {
-        Picture3->hide();  // a line of this check has won already
+        noWinPicture_->hide();  // a line of this check has won already
     } else {
-        Picture2->hide();
-        Picture1->hide();
-        Picture3->show();
-        Text2->setEnabled(true);
+        winnerPicture_->hide();
+        bingoPicture_->hide();
+        noWinPicture_->show();
+        cardEntry_->setEnabled(true);
     }
-    if (Text2->isEnabledTo(this)) focusEntry();
-    Picture2->hide();
+    if (cardEntry_->isEnabledTo(this)) focusEntry();
+    winnerPicture_->hide();
 }
 
 // BINGO, and WINNER while the pattern's numbers blink eight times.
 void CardCheckWindow::showWin(const CardSquareSet &blinking) {
     Waiting *wait = services().waiting;
-    Picture1->show();
+    bingoPicture_->show();
     for (int blink = 0; blink < kWinBlinks; ++blink) {
-        Picture2->show();
-        Picture3->hide();
+        winnerPicture_->show();
+        noWinPicture_->hide();
         wait->handlePendingEvents();
         wait->sleepMs(kWinBlinkHalfMs);
         repaint();
@@ -181,7 +181,7 @@ void CardCheckWindow::showWin(const CardSquareSet &blinking) {
         colourText(blinking, kRed);
         repaint();
     }
-    Picture1->hide();
+    bingoPicture_->hide();
 }
 
 // ---- Window events
@@ -195,10 +195,10 @@ void CardCheckWindow::onDeactivate() {
 }
 
 bool CardCheckWindow::eventFilter(QObject *o, QEvent *e) {
-    if (o == Text2 && e->type() == QEvent::KeyPress) {
+    if (o == cardEntry_ && e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
         if (!k->isAutoRepeat() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            Command1->click();
+            checkButton_->click();
             return true;
         }
         if (!k->isAutoRepeat() && k->key() == Qt::Key_Escape) {

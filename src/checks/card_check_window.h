@@ -27,17 +27,6 @@ public:
 
     static constexpr QSize kDesignTwips{10650, 6915};
 
-    // Controls, by their names.
-    platform::ControlArray<platform::TextBox> Text1;  // (1..25) the squares, (0) "FREE"
-    platform::TextBox *Text4;                         // the free centre's background
-    platform::Frame *Frame1;                          // "Ticket No"
-    platform::TextBox *Text2;                         // the card number entry
-    platform::TextBox *Text3;                         // the card number as four digits
-    platform::Button *Command1;                       // CHECK CALL
-    platform::Picture *Picture1;                      // BINGO
-    platform::Picture *Picture2;                      // WINNER
-    platform::Picture *Picture3;                      // SORRY NO WIN
-
 Q_SIGNALS:
     // What a running session does after a check; emitted only while
     // sessionRunning is true, for the Session Manager to act on.
@@ -57,6 +46,17 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Controls, by their roles; their objectNames are the design names.
+    platform::ControlArray<platform::TextBox> squares_;  // (1..25) the squares, (0) "FREE"
+    platform::TextBox *centreBack_;                      // the free centre's background
+    platform::Frame *entryFrame_;                        // "Ticket No"
+    platform::TextBox *cardEntry_;                       // the card number entry
+    platform::TextBox *cardDigits_;                      // the card number as four digits
+    platform::Button *checkButton_;                      // CHECK CALL
+    platform::Picture *bingoPicture_;                    // BINGO
+    platform::Picture *winnerPicture_;                   // WINNER
+    platform::Picture *noWinPicture_;                    // SORRY NO WIN
+
     // Build steps (card_check_window_build.cpp).
     void buildCard();
     void buildEntry();

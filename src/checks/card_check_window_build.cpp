@@ -60,8 +60,8 @@ CardCheckWindow::CardCheckWindow(SharedState &state, WindowLink<CardCheckOwner> 
     buildVerdicts();
     connectHandlers();
     // Loading: the centre's own square is never seen; the entry starts empty.
-    Text1[kFreeCentreSquare]->hide();
-    Text2->clear();
+    squares_[kFreeCentreSquare]->hide();
+    cardEntry_->clear();
     // In the middle of the screen, over a full-screen board too, where caller
     // and hall both look; then where the operator leaves it.
     centreOn(services().screens->primary());
@@ -71,7 +71,7 @@ CardCheckWindow::~CardCheckWindow() = default;
 
 void CardCheckWindow::buildCard() {
     const QFont numbers = fontOf({QStringLiteral("Arial Narrow")}, 48);
-    Text1.create(QStringLiteral("Text1"), 0, 25, [&](int s) {
+    squares_.create(QStringLiteral("Text1"), 0, 25, [&](int s) {
         auto *t = makeBox(this, {}, numbers);
         t->setReadOnly(true);
         t->setFocusPolicy(Qt::NoFocus);
@@ -82,15 +82,15 @@ void CardCheckWindow::buildCard() {
         return t;
     });
     // The centre's own square lies outside the window: its number is never shown.
-    setTwipsGeometry(Text1[kFreeCentreSquare], -3 * kSquare, 0, kSquare, kSquare);
+    setTwipsGeometry(squares_[kFreeCentreSquare], -3 * kSquare, 0, kSquare, kSquare);
 
     const int centreLeft = kCardLeft + 2 * kPitch, centreTop = kCardTop + 2 * kPitch;
-    Text4 = makeBox(this, QStringLiteral("Text4"), numbers);
-    Text4->setReadOnly(true);
-    Text4->setFocusPolicy(Qt::NoFocus);
-    setTwipsGeometry(Text4, centreLeft, centreTop, kSquare, kSquare);
+    centreBack_ = makeBox(this, QStringLiteral("Text4"), numbers);
+    centreBack_->setReadOnly(true);
+    centreBack_->setFocusPolicy(Qt::NoFocus);
+    setTwipsGeometry(centreBack_, centreLeft, centreTop, kSquare, kSquare);
 
-    TextBox *free = Text1[0];
+    TextBox *free = squares_[0];
     free->setFont(fontOf({QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Arial")}, 18, true));
     free->setFrame(false);
     free->setForeColor(kRed);
@@ -101,43 +101,43 @@ void CardCheckWindow::buildCard() {
 }
 
 void CardCheckWindow::buildEntry() {
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Ticket No"), {}, kWindowBack);
-    Frame1->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
-    setTwipsGeometry(Frame1, kPanelLeft, 360, kPanelWidth, 1230);
-    Text2 = makeBox(Frame1, QStringLiteral("Text2"), fontOf({QStringLiteral("Arial Narrow")}, 26.25));
-    Text2->setMaxLength(4);
-    Text2->setAccessibleName(QStringLiteral("Card number"));
-    setTwipsGeometry(Text2, 240, 330, kPanelWidth - 480, 780);
+    entryFrame_ = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Ticket No"), {}, kWindowBack);
+    entryFrame_->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
+    setTwipsGeometry(entryFrame_, kPanelLeft, 360, kPanelWidth, 1230);
+    cardEntry_ = makeBox(entryFrame_, QStringLiteral("Text2"), fontOf({QStringLiteral("Arial Narrow")}, 26.25));
+    cardEntry_->setMaxLength(4);
+    cardEntry_->setAccessibleName(QStringLiteral("Card number"));
+    setTwipsGeometry(cardEntry_, 240, 330, kPanelWidth - 480, 780);
 
-    Text3 =
+    cardDigits_ =
         makeBox(this, QStringLiteral("Text3"), fontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}, 18));
-    Text3->setFrame(false);
-    Text3->setReadOnly(true);
-    Text3->setFocusPolicy(Qt::NoFocus);
-    Text3->setBackColor(kWindowBack);
-    Text3->setText(QStringLiteral("0000"));
-    Text3->setAccessibleName(QStringLiteral("Card number, four digits"));
-    setTwipsGeometry(Text3, kPanelLeft, 1680, kPanelWidth, 540);
+    cardDigits_->setFrame(false);
+    cardDigits_->setReadOnly(true);
+    cardDigits_->setFocusPolicy(Qt::NoFocus);
+    cardDigits_->setBackColor(kWindowBack);
+    cardDigits_->setText(QStringLiteral("0000"));
+    cardDigits_->setAccessibleName(QStringLiteral("Card number, four digits"));
+    setTwipsGeometry(cardDigits_, kPanelLeft, 1680, kPanelWidth, 540);
 
-    Command1 = makeButton(this, QStringLiteral("Command1"), {}, art::icon(art::Icon::CheckCall),
-                          QStringLiteral("Check Call"), {});
-    setTwipsGeometry(Command1, kPanelLeft, 2340, kPanelWidth, 900);
-    Command1->setIconSize(Command1->size() - QSize(8, 8));
+    checkButton_ = makeButton(this, QStringLiteral("Command1"), {}, art::icon(art::Icon::CheckCall),
+                              QStringLiteral("Check Call"), {});
+    setTwipsGeometry(checkButton_, kPanelLeft, 2340, kPanelWidth, 900);
+    checkButton_->setIconSize(checkButton_->size() - QSize(8, 8));
 }
 
 void CardCheckWindow::buildVerdicts() {
-    Picture1 = makePicture(this, QStringLiteral("Picture1"), QStringLiteral("Bingo"), art::paintBingoColumn);
-    setTwipsGeometry(Picture1, 0, 450, 1350, 6000);
-    Picture3 = makePicture(this, QStringLiteral("Picture3"), QStringLiteral("Sorry no win"), art::paintSorryNoWin);
-    setTwipsGeometry(Picture3, kPanelLeft + (kPanelWidth - 2295) / 2, 3480, 2295, 2325);
-    Picture2 = makePicture(this, QStringLiteral("Picture2"), QStringLiteral("Winner"), art::paintWinnerColumn);
-    setTwipsGeometry(Picture2, kPanelLeft + (kPanelWidth - 780) / 2, 3480, 780, 2760);
+    bingoPicture_ = makePicture(this, QStringLiteral("Picture1"), QStringLiteral("Bingo"), art::paintBingoColumn);
+    setTwipsGeometry(bingoPicture_, 0, 450, 1350, 6000);
+    noWinPicture_ = makePicture(this, QStringLiteral("Picture3"), QStringLiteral("Sorry no win"), art::paintSorryNoWin);
+    setTwipsGeometry(noWinPicture_, kPanelLeft + (kPanelWidth - 2295) / 2, 3480, 2295, 2325);
+    winnerPicture_ = makePicture(this, QStringLiteral("Picture2"), QStringLiteral("Winner"), art::paintWinnerColumn);
+    setTwipsGeometry(winnerPicture_, kPanelLeft + (kPanelWidth - 780) / 2, 3480, 780, 2760);
 }
 
 void CardCheckWindow::connectHandlers() {
-    connect(Text2, &TextBox::change, this, &CardCheckWindow::entryChanged);
-    Text2->installEventFilter(this);  // Enter and Esc
-    connect(Command1, &QPushButton::clicked, this, &CardCheckWindow::checkCall);
+    connect(cardEntry_, &TextBox::change, this, &CardCheckWindow::entryChanged);
+    cardEntry_->installEventFilter(this);  // Enter and Esc
+    connect(checkButton_, &QPushButton::clicked, this, &CardCheckWindow::checkCall);
 }
 
 }  // namespace tallyhall

@@ -60,7 +60,7 @@ TicketCheckWindow::TicketCheckWindow(SharedState &state, TicketCheckLinks links)
 // ---- Build steps
 
 void TicketCheckWindow::buildTicket() {
-    Text1.create(QStringLiteral("Text1"), 0, TicketStore::kSquares - 1, [this](int p) {
+    squares_.create(QStringLiteral("Text1"), 0, TicketStore::kSquares - 1, [this](int p) {
         auto *t = new TextBox(this);
         const int row = p / kTicketColumns, column = p % kTicketColumns;
         setTwipsGeometry(t, kTicketLeftTwips + column * kSquarePitchTwips, kTicketTopTwips + row * kSquarePitchTwips,
@@ -76,51 +76,51 @@ void TicketCheckWindow::buildTicket() {
 }
 
 void TicketCheckWindow::buildEntry() {
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Ticket No."), {}, kSysButtonFace);
-    setTwipsGeometry(Frame1, kTicketLeftTwips, 4080, 2280, 1200);
-    Frame1->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"));
-    setTwipsGeometry(Text2, 180, 330, 1920, 690);
-    Text2->setAlignment(Qt::AlignCenter);
-    Text2->setMaxLength(4);
-    Text2->setFont(fontPoints(kNarrow, 20.25));
-    Text2->setAccessibleName(QStringLiteral("Ticket number"));
+    entryFrame_ = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Ticket No."), {}, kSysButtonFace);
+    setTwipsGeometry(entryFrame_, kTicketLeftTwips, 4080, 2280, 1200);
+    entryFrame_->setFont(fontPoints(QStringLiteral("Arial"), 9, true));
+    ticketEntry_ = new TextBox(entryFrame_, QStringLiteral("Text2"));
+    setTwipsGeometry(ticketEntry_, 180, 330, 1920, 690);
+    ticketEntry_->setAlignment(Qt::AlignCenter);
+    ticketEntry_->setMaxLength(4);
+    ticketEntry_->setFont(fontPoints(kNarrow, 20.25));
+    ticketEntry_->setAccessibleName(QStringLiteral("Ticket number"));
 
-    Text3 = new TextArea(this, QStringLiteral("Text3"));
-    setTwipsGeometry(Text3, 11880, kTicketTopTwips, 720, 2730);
-    Text3->setCharactersPerLine(1);
-    Text3->setLineAlignment(Qt::AlignHCenter);
-    Text3->setFont(fontPoints(kSansSerif, 24));
-    Text3->setForeColor(rgbHex(0x404040));
-    Text3->setReadOnly(true);
-    Text3->setFocusPolicy(Qt::NoFocus);
-    Text3->setAccessibleName(QStringLiteral("Ticket number, four digits"));
-    Text3->setText(QStringLiteral("0000"));
+    ticketDigits_ = new TextArea(this, QStringLiteral("Text3"));
+    setTwipsGeometry(ticketDigits_, 11880, kTicketTopTwips, 720, 2730);
+    ticketDigits_->setCharactersPerLine(1);
+    ticketDigits_->setLineAlignment(Qt::AlignHCenter);
+    ticketDigits_->setFont(fontPoints(kSansSerif, 24));
+    ticketDigits_->setForeColor(rgbHex(0x404040));
+    ticketDigits_->setReadOnly(true);
+    ticketDigits_->setFocusPolicy(Qt::NoFocus);
+    ticketDigits_->setAccessibleName(QStringLiteral("Ticket number, four digits"));
+    ticketDigits_->setText(QStringLiteral("0000"));
 
-    Command1 = makeButton(this, QStringLiteral("Command1"), {}, art::icon(art::Icon::CheckCall),
-                          QStringLiteral("Check call"), {});
-    setTwipsGeometry(Command1, 3510, 4170, 2400, 1110);
+    checkButton_ = makeButton(this, QStringLiteral("Command1"), {}, art::icon(art::Icon::CheckCall),
+                              QStringLiteral("Check call"), {});
+    setTwipsGeometry(checkButton_, 3510, 4170, 2400, 1110);
     // The words fill the face: the icon is as large as the button inside its frame.
-    Command1->setIconSize(Command1->size() - QSize(12, 12));
+    checkButton_->setIconSize(checkButton_->size() - QSize(12, 12));
 }
 
 void TicketCheckWindow::buildVerdict() {
-    Label1 = makeLabel(this, QStringLiteral("Label1"), {}, {},
-                       {.family = QStringLiteral("MS Reference Sans Serif"),
-                        .points = 36,
-                        .fore = rgbHex(0x0000FF),
-                        .back = kSysButtonFace,
-                        .align = Qt::AlignCenter});
-    setTwipsGeometry(Label1, 6150, 4080, 6450, 1050);
-    Label1->setBorder(true);
-    Label1->setShrinkToFit(true);
-    Label1->setAccessibleName(QStringLiteral("Verdict"));
+    verdict_ = makeLabel(this, QStringLiteral("Label1"), {}, {},
+                         {.family = QStringLiteral("MS Reference Sans Serif"),
+                          .points = 36,
+                          .fore = rgbHex(0x0000FF),
+                          .back = kSysButtonFace,
+                          .align = Qt::AlignCenter});
+    setTwipsGeometry(verdict_, 6150, 4080, 6450, 1050);
+    verdict_->setBorder(true);
+    verdict_->setShrinkToFit(true);
+    verdict_->setAccessibleName(QStringLiteral("Verdict"));
 
-    Label2 = makeLabel(this, QStringLiteral("Label2"), {}, {},
-                       {.family = kSansSerif, .points = 24, .fore = kSysHighlight, .align = Qt::AlignCenter});
-    setTwipsGeometry(Label2, 6150, 5175, 6450, 660);
-    Label2->setShrinkToFit(true);
-    Label2->setAccessibleName(QStringLiteral("Stage"));
+    stageText_ = makeLabel(this, QStringLiteral("Label2"), {}, {},
+                           {.family = kSansSerif, .points = 24, .fore = kSysHighlight, .align = Qt::AlignCenter});
+    setTwipsGeometry(stageText_, 6150, 5175, 6450, 660);
+    stageText_->setShrinkToFit(true);
+    stageText_->setAccessibleName(QStringLiteral("Stage"));
 }
 
 void TicketCheckWindow::buildBingo() {
@@ -133,24 +133,24 @@ void TicketCheckWindow::buildBingo() {
         p->hide();
         return p;
     };
-    Picture1 = bingo("Picture1", 120);
-    Picture2 = bingo("Picture2", kWidthTwips - 120 - 840);
+    bingoLeft_ = bingo("Picture1", 120);
+    bingoRight_ = bingo("Picture2", kWidthTwips - 120 - 840);
 }
 
 void TicketCheckWindow::connectHandlers() {
-    connect(Text2, &TextBox::change, this, &TicketCheckWindow::entryChanged);
-    connect(Command1, &QPushButton::clicked, this, &TicketCheckWindow::checkCall);
-    Text2->installEventFilter(this);
+    connect(ticketEntry_, &TextBox::change, this, &TicketCheckWindow::entryChanged);
+    connect(checkButton_, &QPushButton::clicked, this, &TicketCheckWindow::checkCall);
+    ticketEntry_->installEventFilter(this);
 }
 
 // ---- Opening and leaving
 
 void TicketCheckWindow::openCheck(const QString &stageText) {
     show();
-    Label2->setText(stageText);
+    stageText_->setText(stageText);
     raise();  // above a full-screen flash board too
     activateWindow();
-    Text2->setFocus();
+    ticketEntry_->setFocus();
 }
 
 bool TicketCheckWindow::showing() const { return isVisible() && !isMinimised(); }
@@ -163,11 +163,11 @@ void TicketCheckWindow::onActivate() {
 // no ticket.
 void TicketCheckWindow::startAfresh() {
     if (isVisible()) {
-        Text2->clear();
-        Text2->setFocus();
+        ticketEntry_->clear();
+        ticketEntry_->setFocus();
     }
     clearTicket();
-    Label1->clear();
+    verdict_->clear();
 }
 
 void TicketCheckWindow::onDeactivate() {
@@ -203,7 +203,7 @@ void TicketCheckWindow::leave() {
         s_.winFound = true;
         // A session runs only from the Session Manager, so it is there.
         if (SessionWinSteps *session = s_.sessionRunning ? links_.session.ifLoaded() : nullptr) {
-            if (session->autoStart()) Label1->clear();
+            if (session->autoStart()) verdict_->clear();
             session->verifyWin();
         }
     }
@@ -213,7 +213,7 @@ void TicketCheckWindow::leave() {
 }
 
 bool TicketCheckWindow::eventFilter(QObject *o, QEvent *e) {
-    if (o == Text2 && e->type() == QEvent::KeyPress) {
+    if (o == ticketEntry_ && e->type() == QEvent::KeyPress) {
         const int code = keyCode(static_cast<QKeyEvent *>(e)->key());
         if (code == 13) {
             checkCall();
@@ -235,36 +235,36 @@ void TicketCheckWindow::escape() {
 // ---- The ticket number
 
 void TicketCheckWindow::entryChanged() {
-    const QString typed = Text2->text();
+    const QString typed = ticketEntry_->text();
     const NumberEntry entry = repairNumberEntry(typed);
     if (entry.text != typed) {
-        if (entry.number == 0 && entry.digits) Text3->setText(*entry.digits);
-        Text2->setText(entry.text);  // the change runs again on the repaired text
+        if (entry.number == 0 && entry.digits) ticketDigits_->setText(*entry.digits);
+        ticketEntry_->setText(entry.text);  // the change runs again on the repaired text
         return;
     }
     if (entry.number == 0) return;  // empty or 0: the squares keep what they show
     showTicket(entry.number);
-    Text3->setText(*entry.digits);
+    ticketDigits_->setText(*entry.digits);
 }
 
 void TicketCheckWindow::showTicket(int ticket) {
     const TicketSquares squares = ticketSquares(s_.ticketStore90, ticket);
     for (int p = 0; p < TicketStore::kSquares; ++p) {
         const int n = squares[size_t(p)];
-        Text1[p]->setText(n == 0 ? QString() : QString::number(n));
-        Text1[p]->setForeColor(kUnmarked);
+        squares_[p]->setText(n == 0 ? QString() : QString::number(n));
+        squares_[p]->setForeColor(kUnmarked);
     }
 }
 
 void TicketCheckWindow::clearTicket() {
-    for (TextBox *square : Text1) square->clear();
-    Text3->setText(QStringLiteral("0000"));
+    for (TextBox *square : squares_) square->clear();
+    ticketDigits_->setText(QStringLiteral("0000"));
 }
 
 // The squares as they show: the check decides on the ticket the caller sees.
 TicketSquares TicketCheckWindow::squaresShown() const {
     TicketSquares squares{};
-    for (int p = 0; p < TicketStore::kSquares; ++p) squares[size_t(p)] = Text1[p]->text().toInt();
+    for (int p = 0; p < TicketStore::kSquares; ++p) squares[size_t(p)] = squares_[p]->text().toInt();
     return squares;
 }
 
@@ -274,18 +274,19 @@ void TicketCheckWindow::checkCall() {
     if (checking_) return;  // the person's input waits for the check; this guards a call from code
     if (TicketCheckOwner *caller = links_.caller.ifLoaded()) caller->showCallingPaused();
     moveToSecondScreen();
-    const TicketVerdict verdict = checkTicket(squaresShown(), calledNumbers90(s_), Label2->text());
+    const TicketVerdict verdict = checkTicket(squaresShown(), calledNumbers90(s_), stageText_->text());
     paintMarks(verdict);
-    Label1->setText(verdict.text());
-    qCInfo(lcChecks).noquote() << "ticket" << Text3->text() << "against" << Label2->text() << ':' << verdict.text();
+    verdict_->setText(verdict.text());
+    qCInfo(lcChecks).noquote() << "ticket" << ticketDigits_->text() << "against" << stageText_->text() << ':'
+                               << verdict.text();
     if (verdict.winner) {
         checking_ = true;
         showWin(verdict);
         checking_ = false;
     }
     if (isVisible()) {
-        Text2->setFocus();
-        Text2->clear();
+        ticketEntry_->setFocus();
+        ticketEntry_->clear();
     }
     for (auto step : std::exchange(deferred_, {})) (this->*step)();
 }
@@ -293,19 +294,20 @@ void TicketCheckWindow::checkCall() {
 // Red for every number called, black for the rest: the marks are this
 // check's, never left over from an earlier one.
 void TicketCheckWindow::paintMarks(const TicketVerdict &v) {
-    for (int p = 0; p < TicketStore::kSquares; ++p) Text1[p]->setForeColor(v.called[size_t(p)] ? kMarked : kUnmarked);
+    for (int p = 0; p < TicketStore::kSquares; ++p)
+        squares_[p]->setForeColor(v.called[size_t(p)] ? kMarked : kUnmarked);
 }
 
 void TicketCheckWindow::colourSquares(const TicketSquareSet &squares, Colour c) {
     for (int p = 0; p < TicketStore::kSquares; ++p)
-        if (squares[size_t(p)]) Text1[p]->setForeColor(c);
+        if (squares[size_t(p)]) squares_[p]->setForeColor(c);
 }
 
 // The winning rows blink while BINGO stands at both edges. The waits hold
 // back what the caller types or clicks until the display is over.
 void TicketCheckWindow::showWin(const TicketVerdict &v) {
-    Picture1->show();
-    Picture2->show();
+    bingoLeft_->show();
+    bingoRight_->show();
     repaint();
     for (int i = 0; i < kWinBlinks; ++i) {
         colourSquares(v.blinking, kHidden);
@@ -315,8 +317,8 @@ void TicketCheckWindow::showWin(const TicketVerdict &v) {
         services().waiting->sleepMs(kWinBlinkHalfMs);
         repaint();
     }
-    Picture1->hide();
-    Picture2->hide();
+    bingoLeft_->hide();
+    bingoRight_->hide();
     recordTicketWin(s_);
 }
 

@@ -33,16 +33,6 @@ public:
     // numbers of the ticket on show, gives the verdict, and blinks a win.
     void checkCall();
 
-    // Controls, by their names.
-    platform::ControlArray<platform::TextBox> Text1;  // the 27 squares, row by row
-    platform::Frame *Frame1;                          // "Ticket No."
-    platform::TextBox *Text2;                         // the ticket number typed
-    platform::TextArea *Text3;                        // the number as four digits, one a line
-    platform::Button *Command1;                       // CHECK CALL
-    platform::Label *Label1;                          // the verdict
-    platform::Label *Label2;                          // the stage being played
-    platform::Picture *Picture1, *Picture2;           // BINGO, while a win blinks
-
 protected:
     void onActivate() override;
     void onDeactivate() override;
@@ -51,6 +41,16 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Controls, by their roles; their objectNames are the design names.
+    platform::ControlArray<platform::TextBox> squares_;  // the 27 squares, row by row
+    platform::Frame *entryFrame_;                        // "Ticket No."
+    platform::TextBox *ticketEntry_;                     // the ticket number typed
+    platform::TextArea *ticketDigits_;                   // the number as four digits, one a line
+    platform::Button *checkButton_;                      // CHECK CALL
+    platform::Label *verdict_;                           // the verdict
+    platform::Label *stageText_;                         // the stage being played
+    platform::Picture *bingoLeft_, *bingoRight_;         // BINGO, while a win blinks
+
     // Build steps.
     void buildTicket();
     void buildEntry();

@@ -70,10 +70,12 @@ Application::~Application() {
 // to, as the interfaces it talks through.
 void Application::wireWindows() {
     w1_.setFactory([this] {
-        return new CallerWindow90(state_, caller90_, *this,
-                         CallerWindow90Links{WindowLink<Board90>(w3_), WindowLink<HistoryWindow>(w8_), WindowLink<BackdropWindow>(w10_),
-                                    WindowLink<SettingsWindow>(w16_), WindowLink<TicketWinCheck>(w14_)},
-                         dir_);
+        return new CallerWindow90(
+            state_, caller90_, *this,
+            CallerWindow90Links{WindowLink<Board90>(w3_), WindowLink<HistoryWindow>(w8_),
+                                WindowLink<BackdropWindow>(w10_), WindowLink<SettingsWindow>(w16_),
+                                WindowLink<TicketWinCheck>(w14_)},
+            dir_);
     });
     w2_.setFactory([] { return new TicketSheetWindow(); });
     w3_.setFactory([this] { return new FlashBoard90(state_, caller90_, WindowLink<BoardOwner90>(w1_)); });
@@ -81,8 +83,9 @@ void Application::wireWindows() {
     w5_.setFactory([this] {
         return new CallerWindow75(
             state_, caller75_, *this,
-            CallerWindow75Links{WindowLink<Board75>(w6_), WindowLink<HistoryWindow>(w9_), WindowLink<BackdropWindow>(w10_),
-                       WindowLink<SettingsWindow>(w16_), WindowLink<PatternPicker>(w17_), WindowLink<CardWinCheck>(w15_)},
+            CallerWindow75Links{WindowLink<Board75>(w6_), WindowLink<HistoryWindow>(w9_),
+                                WindowLink<BackdropWindow>(w10_), WindowLink<SettingsWindow>(w16_),
+                                WindowLink<PatternPicker>(w17_), WindowLink<CardWinCheck>(w15_)},
             dir_);
     });
     w6_.setFactory([this] { return new FlashBoard75(state_, caller75_, WindowLink<BoardOwner75>(w5_)); });
@@ -101,7 +104,9 @@ void Application::wireWindows() {
     w10_.setFactory([this] { return new BackdropWindow(state_, path(kBackdrop)); });
     w17_.setFactory([this] { return new PatternPickerWindow(state_, WindowLink<PatternPickOwner>(w5_)); });
     w15_.setFactory([this] { return new CardCheckWindow(state_, WindowLink<CardCheckOwner>(w5_)); });
-    w14_.setFactory([this] { return new TicketCheckWindow(state_, TicketCheckLinks{WindowLink<TicketCheckOwner>(w1_), {}}); });
+    w14_.setFactory([this] {
+        return new TicketCheckWindow(state_, TicketCheckLinks{WindowLink<TicketCheckOwner>(w1_), {}});
+    });
     w13_.setFactory([] { return new SplashWindow(); });
     w16_.setFactory([this] {
         auto *w = new SettingsWindow(state_, path(kBackdrop));
@@ -259,13 +264,12 @@ void Application::readStores(StoreLoader &stores) {
         SplashWindow *splash = form13();
         const QRect screen = services().screens->primary();
         auto restart = [splash, screen] {
-            splash->Label1->setText(QStringLiteral("Loading."));
+            splash->startOver();
             splash->showCentred(screen);
         };
         restart();
         connect(&stores, &StoreLoader::nextStore, splash, restart);
-        connect(&stores, &StoreLoader::dot, splash,
-                [splash] { splash->Label1->setText(splash->Label1->text() + QLatin1Char('.')); });
+        connect(&stores, &StoreLoader::dot, splash, [splash] { splash->addDot(); });
         stores.waitWithEvents();
         splash->hide();
     }
@@ -284,7 +288,7 @@ void Application::showStartWindow() {
     CallerWindow90 *f1 = form1();
     f1->show();
     f1->activateWindow();
-    f1->Command6->setFocus();
+    f1->focusCheckButton();
     if (CallerWindow75 *f5 = w5_.ifLoaded()) f5->hide();
 }
 
@@ -329,7 +333,7 @@ void Application::closeToolsOnMinimise() {
     w10_.unload();
     w2_.unload();
     w4_.unload();
-    if (HistoryWindow90 *h = w8_.ifLoaded(); h && h->Check1->value() == 0) w8_.unload();
+    if (HistoryWindow90 *h = w8_.ifLoaded(); h && !h->docked()) w8_.unload();
     if (SettingsWindow *w = w16_.ifLoaded()) w->hide();
 }
 

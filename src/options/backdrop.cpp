@@ -40,11 +40,11 @@ BackdropWindow::BackdropWindow(SharedState &state, QString picture)
 
     const CounterFrame counter =
         makeCounterFrame(this, QStringLiteral("Frame1"), QStringLiteral("Label2"), QStringLiteral("Label1"));
-    Frame1 = counter.frame;
-    Label2 = counter.hash;
-    Label1 = counter.number;
-    Frame1->setForeColor(rgbHex(0xC0C0C0));
-    Frame1->move(20, 480 - Frame1->height() - 20);
+    counterFrame_ = counter.frame;
+    counterHash_ = counter.hash;
+    counterNumber_ = counter.number;
+    counterFrame_->setForeColor(rgbHex(0xC0C0C0));
+    counterFrame_->move(20, 480 - counterFrame_->height() - 20);
     showCounter();
     if (s_.backdropActive != 1) return;
 
@@ -52,8 +52,8 @@ BackdropWindow::BackdropWindow(SharedState &state, QString picture)
     s_.screenHeightPx = std::int16_t(screen.height());
     s_.screenWidthPx = std::int16_t(screen.width());
     setGeometry(screen);
-    Frame1->move(20, s_.screenHeightPx - Frame1->height() - 20);
-    Frame1->setVisible(s_.gameCounterVisible == 1);
+    counterFrame_->move(20, s_.screenHeightPx - counterFrame_->height() - 20);
+    counterFrame_->setVisible(s_.gameCounterVisible == 1);
     loadPicture();
 }
 
@@ -85,7 +85,7 @@ void BackdropWindow::picresize() { loadPicture(); }
 
 void BackdropWindow::showCounter() {
     s_.gameCounterText = QString::number(s_.gameCounter);
-    Label1->setText(formatGameCounter(s_.gameCounter));
+    counterNumber_->setText(formatGameCounter(s_.gameCounter));
 }
 
 void BackdropWindow::setBackColour(Colour c) {

@@ -17,21 +17,22 @@ public:
 
     // Shows the game counter in its six-character form.
     void showCounter();
-    void showCounterFrame(bool shown) { Frame1->setVisible(shown); }
+    void showCounterFrame(bool shown) { counterFrame_->setVisible(shown); }
     void setBackColour(platform::Colour c);
     // Shows it behind every other window.
     void showBehind();
     // The picture has changed on disk: read it again.
     void picresize();
 
-    platform::Frame *Frame1;
-    platform::Label *Label1, *Label2;
-
 protected:
     void paintEvent(QPaintEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
 
 private:
+    // Controls, by their roles; their objectNames are the design names.
+    platform::Frame *counterFrame_;
+    platform::Label *counterNumber_, *counterHash_;
+
     void loadPicture();
 
     SharedState &s_;

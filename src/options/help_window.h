@@ -10,10 +10,12 @@ class HelpWindow : public platform::Form {
     Q_OBJECT
 public:
     explicit HelpWindow(const QString &helpPage);
-    QTextBrowser *WebBrowser1;
 
 protected:
     void onResized() override;
+
+private:
+    QTextBrowser *browser_ = nullptr;
 };
 
 }  // namespace tallyhall

@@ -18,31 +18,32 @@ public:
     // game counter?".
     void showGameCounter();
 
-    platform::CheckBox *Check1, *Check2, *Check3;  // dot-matrix lines
-    platform::CheckBox *Check4;                    // game counter shown
-    platform::CheckBox *Check5;                    // backdrop active
-    platform::CheckBox *Check6;                    // flash board on the second screen
-    platform::CheckBox *Check7;                    // win check on the second screen
-    platform::TextBox *Text2;                      // board font colour sample
-    platform::TextBox *Text9;                      // dot-matrix scroll speed
-    platform::TextBox *Text11;                     // game counter
-    platform::Picture *Image1, *Image2;            // backdrop previews
-    platform::Button *Command4;                    // choose a backdrop picture
-
 Q_SIGNALS:
     void gameCounterShown(bool shown);
     void gameCounterChanged();
 
 private:
+    // Controls, by their roles; their objectNames are the design names.
+    platform::CheckBox *dotLine1Check_, *dotLine2Check_, *dotLine3Check_;  // dot-matrix lines
+    platform::CheckBox *counterVisibleCheck_;                              // game counter shown
+    platform::CheckBox *backdropActiveCheck_;                              // backdrop active
+    platform::CheckBox *boardSecondScreenCheck_;                           // flash board on the second screen
+    platform::CheckBox *checkSecondScreenCheck_;                           // win check on the second screen
+    platform::TextBox *fontColourSample_;                                  // board font colour sample
+    platform::TextBox *scrollSpeedBox_;                                    // dot-matrix scroll speed
+    platform::TextBox *gameNumberBox_;                                     // game counter
+    platform::Picture *backdropPreview_, *plainPreview_;                   // backdrop previews
+    platform::Button *pictureButton_;                                      // choose a backdrop picture
+
     void buildFontFrame();
     void buildBackdropFrame();
     void buildDotMatrixFrame();
     void buildCounterFrame();
     void connectHandlers();
     void loadFromState();
-    void check5Click();
-    void check6Click();
-    void text11Change();
+    void backdropActiveClicked();
+    void boardSecondScreenClicked();
+    void gameNumberChanged();
 
     SharedState &s_;
     QString backdropPicture_;

@@ -11,13 +11,13 @@ SplashWindow::SplashWindow()
     : Form(QStringLiteral("Form13"), nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Tallyhall"));
     resize(twipsToPixels(3570), twipsToPixels(780));
-    Label1 = new Label(this, QStringLiteral("Label1"));
-    Label1->setGeometry(16, 0, width() - 16, height());
-    Label1->setBackStyle(0);
-    Label1->setForeColor(rgbHex(0xFFE9A8));
-    Label1->setFont(fontPoints(QStringLiteral("Arial"), 24, true));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label1->setText(QStringLiteral("Loading."));
+    caption_ = new Label(this, QStringLiteral("Label1"));
+    caption_->setGeometry(16, 0, width() - 16, height());
+    caption_->setBackStyle(0);
+    caption_->setForeColor(rgbHex(0xFFE9A8));
+    caption_->setFont(fontPoints(QStringLiteral("Arial"), 24, true));
+    caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption_->setText(QStringLiteral("Loading."));
 }
 
 void SplashWindow::showCentred(const QRect &screen) {
@@ -26,6 +26,10 @@ void SplashWindow::showCentred(const QRect &screen) {
     raise();
     activateWindow();
 }
+
+void SplashWindow::startOver() { caption_->setText(QStringLiteral("Loading.")); }
+
+void SplashWindow::addDot() { caption_->setText(caption_->text() + QLatin1Char('.')); }
 
 void SplashWindow::paintEvent(QPaintEvent *) {
     QPainter p(this);

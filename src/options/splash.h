@@ -11,10 +11,15 @@ public:
     SplashWindow();
     // Shows it centred on the given screen with the focus.
     void showCentred(const QRect &screen);
-    platform::Label *Label1;
+    // "Loading." again, for the next store; and one more dot.
+    void startOver();
+    void addDot();
 
 protected:
     void paintEvent(QPaintEvent *) override;
+
+private:
+    platform::Label *caption_;
 };
 
 }  // namespace tallyhall

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -11,7 +12,7 @@ namespace {
 
 class FlashBoardTest : public StartedAppTest {
 protected:
-    void fullScreenManual() { f1()->List1->choose(0); }
+    void fullScreenManual() { listBox(f1(), "List1")->choose(0); }
     void key(Qt::Key k) { typeKey(f3(), k); }
     platform::Colour lit() { return colourFromText(st().boardFontColour).value(); }
 };
@@ -21,12 +22,12 @@ protected:
 TEST_F(FlashBoardTest, LaidOutFromTheScreenSize) {
     EXPECT_EQ(st().screenWidthPx, 1920);
     EXPECT_EQ(st().screenHeightPx, 1080);
-    EXPECT_EQ(f3()->Label1->x(), 780);
-    EXPECT_NEAR(f3()->Label7[1]->width(), 112, 1);
-    EXPECT_NEAR(f3()->Label7[1]->height(), 63, 1);
-    EXPECT_NEAR(f3()->Label7[1]->font().pixelSize(), 38 * 96 / 72, 1);
-    EXPECT_TRUE(f3()->Label7[0]->isHidden());
-    EXPECT_EQ(f3()->Label7[90]->text(), "90");
+    EXPECT_EQ(label(f3(), "Label1")->x(), 780);
+    EXPECT_NEAR(label(f3(), "Label7", 1)->width(), 112, 1);
+    EXPECT_NEAR(label(f3(), "Label7", 1)->height(), 63, 1);
+    EXPECT_NEAR(label(f3(), "Label7", 1)->font().pixelSize(), 38 * 96 / 72, 1);
+    EXPECT_TRUE(label(f3(), "Label7", 0)->isHidden());
+    EXPECT_EQ(label(f3(), "Label7", 90)->text(), "90");
 }
 
 TEST_F(FlashBoardTest, EnterCallsOnlyInManualModeWhileNotPaused) {
@@ -36,18 +37,18 @@ TEST_F(FlashBoardTest, EnterCallsOnlyInManualModeWhileNotPaused) {
     willDraw({33});
     key(Qt::Key_Return);
     EXPECT_EQ(st().callCount90, 1);
-    EXPECT_EQ(f3()->Label7[33]->foreColor(), lit());
+    EXPECT_EQ(label(f3(), "Label7", 33)->foreColor(), lit());
     for (int k = 1; k <= 90; ++k)
         if (k != 33) {
-            EXPECT_EQ(f3()->Label7[k]->foreColor(), rgbHex(0x404040)) << k;
+            EXPECT_EQ(label(f3(), "Label7", k)->foreColor(), rgbHex(0x404040)) << k;
         }
-    EXPECT_TRUE(f3()->Label4->isHidden());
+    EXPECT_TRUE(label(f3(), "Label4")->isHidden());
 
-    f1()->Timer1->setEnabled(true);
+    timer(f1(), "Timer1")->setEnabled(true);
     key(Qt::Key_Return);
     EXPECT_EQ(st().callCount90, 1);
-    f1()->Timer1->setEnabled(false);
-    f3()->Label11->show();
+    timer(f1(), "Timer1")->setEnabled(false);
+    label(f3(), "Label11")->show();
     key(Qt::Key_Return);
     EXPECT_EQ(st().callCount90, 1);
 }
@@ -56,48 +57,48 @@ TEST_F(FlashBoardTest, TheNewestNumberBlinksThreeTimesAndStaysLit) {
     fullScreenManual();
     willDraw({50});
     key(Qt::Key_Return);
-    ASSERT_TRUE(f3()->Timer1->enabled());
+    ASSERT_TRUE(timer(f3(), "Timer1")->enabled());
     EXPECT_EQ(st().flashTick, 0);
     std::vector<platform::Colour> seen;
     for (int i = 0; i < 6; ++i) {
-        Q_EMIT f3()->Timer1->tick();
-        seen.push_back(f3()->Label7[50]->foreColor());
+        Q_EMIT timer(f3(), "Timer1")->tick();
+        seen.push_back(label(f3(), "Label7", 50)->foreColor());
     }
     const auto grey = rgbHex(0x404040);
     EXPECT_EQ(seen, (std::vector<platform::Colour>{lit(), grey, lit(), grey, lit(), lit()}));
-    EXPECT_FALSE(f3()->Timer1->enabled());
+    EXPECT_FALSE(timer(f3(), "Timer1")->enabled());
     EXPECT_EQ(st().flashTick, 0);
 }
 
 TEST_F(FlashBoardTest, PauseResumeAndCloseByKeys) {
     f1()->move(100, 120);
     const QPoint home = f1()->pos();
-    f1()->Command1->click();  // automatic play
+    button(f1(), "Command1")->click();  // automatic play
     // The caller window moved off the players' screen meanwhile.
     EXPECT_GE(f1()->y(), 1080);
     ASSERT_TRUE(app->flashBoardShowing());
     EXPECT_FALSE(st().fullScreenOn);
-    EXPECT_TRUE(f1()->Timer1->enabled());
-    EXPECT_FALSE(f3()->Label6->isHidden());
+    EXPECT_TRUE(timer(f1(), "Timer1")->enabled());
+    EXPECT_FALSE(label(f3(), "Label6")->isHidden());
 
     key(Qt::Key_P);
-    EXPECT_FALSE(f1()->Timer1->enabled());
-    EXPECT_FALSE(f3()->Label11->isHidden());
-    EXPECT_EQ(f3()->Label11->text(), "Game Paused");
+    EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
+    EXPECT_FALSE(label(f3(), "Label11")->isHidden());
+    EXPECT_EQ(label(f3(), "Label11")->text(), "Game Paused");
     key(Qt::Key_S);
-    EXPECT_TRUE(f1()->Timer1->enabled());
-    EXPECT_TRUE(f3()->Label11->isHidden());
-    EXPECT_TRUE(f3()->Label6->isHidden());
+    EXPECT_TRUE(timer(f1(), "Timer1")->enabled());
+    EXPECT_TRUE(label(f3(), "Label11")->isHidden());
+    EXPECT_TRUE(label(f3(), "Label6")->isHidden());
 
     key(Qt::Key_Space);  // a claim: pause and check
-    EXPECT_FALSE(f1()->Timer1->enabled());
-    EXPECT_FALSE(f3()->Label11->isHidden());
+    EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
+    EXPECT_FALSE(label(f3(), "Label11")->isHidden());
 
     key(Qt::Key_E);
     EXPECT_FALSE(app->flashBoardShowing());
     EXPECT_TRUE(f1()->isVisible());
-    EXPECT_FALSE(f1()->Command4->isHidden());
-    EXPECT_TRUE(f1()->Command5->isHidden());
+    EXPECT_FALSE(button(f1(), "Command4")->isHidden());
+    EXPECT_TRUE(button(f1(), "Command5")->isHidden());
     EXPECT_FALSE(st().fullScreenOn);
     EXPECT_EQ(f1()->pos(), home);
 }
@@ -105,68 +106,68 @@ TEST_F(FlashBoardTest, PauseResumeAndCloseByKeys) {
 TEST_F(FlashBoardTest, PAndSDoNothingInManualMode) {
     fullScreenManual();
     key(Qt::Key_S);
-    EXPECT_FALSE(f1()->Timer1->enabled());
+    EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
     key(Qt::Key_P);
-    EXPECT_TRUE(f3()->Label11->isHidden());
+    EXPECT_TRUE(label(f3(), "Label11")->isHidden());
 }
 
 TEST_F(FlashBoardTest, RResetsAndPauses) {
-    f1()->Command1->click();
+    button(f1(), "Command1")->click();
     willDraw({7});
-    f1()->Start->click();
+    button(f1(), "Start")->click();
     svc.dialogs.answers = {Answer::Yes};
     key(Qt::Key_R);
     EXPECT_EQ(st().callCount90, 0);
-    EXPECT_FALSE(f1()->Timer1->enabled());
-    EXPECT_FALSE(f3()->Timer1->enabled());
-    EXPECT_FALSE(f3()->Label11->isHidden());
+    EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
+    EXPECT_FALSE(timer(f3(), "Timer1")->enabled());
+    EXPECT_FALSE(label(f3(), "Label11")->isHidden());
 }
 
 TEST_F(FlashBoardTest, TheCardCyclesTheStageAndF1HidesIt) {
     fullScreenManual();
     std::vector<int> stages;
     for (int i = 0; i < 4; ++i) {
-        QTest::mouseClick(f3()->Image3, Qt::LeftButton);
+        QTest::mouseClick(picture(f3(), "Image3"), Qt::LeftButton);
         stages.push_back(st().winStage90);
     }
     EXPECT_EQ(stages, (std::vector<int>{2, 3, 1, 2}));
     key(Qt::Key_F1);
-    EXPECT_TRUE(f3()->Image3->isHidden());
-    EXPECT_TRUE(f3()->Label8->isHidden());
-    EXPECT_FALSE(f1()->Timer2->enabled());
+    EXPECT_TRUE(picture(f3(), "Image3")->isHidden());
+    EXPECT_TRUE(label(f3(), "Label8")->isHidden());
+    EXPECT_FALSE(timer(f1(), "Timer2")->enabled());
     key(Qt::Key_F1);
-    EXPECT_FALSE(f3()->Image3->isHidden());
-    EXPECT_TRUE(f1()->Timer2->enabled());
+    EXPECT_FALSE(picture(f3(), "Image3")->isHidden());
+    EXPECT_TRUE(timer(f1(), "Timer2")->enabled());
 }
 
 TEST_F(FlashBoardTest, GameCounterFrameFollowsTheSetting) {
     st().gameCounter = 41;
-    app->form16()->Check4->setValue(1);
-    app->form16()->Text11->setText("42");
+    checkBox(app->form16(), "Check4")->setValue(1);
+    textBox(app->form16(), "Text11")->setText("42");
     fullScreenManual();
-    EXPECT_FALSE(f3()->Frame2->isHidden());
-    EXPECT_EQ(f3()->Label10->text(), "000042");
-    EXPECT_EQ(f3()->Frame2->y(), 1080 - f3()->Frame2->height() - 110);
-    app->form16()->Check4->setValue(0);
-    EXPECT_TRUE(f3()->Frame2->isHidden());
+    EXPECT_FALSE(frame(f3(), "Frame2")->isHidden());
+    EXPECT_EQ(label(f3(), "Label10")->text(), "000042");
+    EXPECT_EQ(frame(f3(), "Frame2")->y(), 1080 - frame(f3(), "Frame2")->height() - 110);
+    checkBox(app->form16(), "Check4")->setValue(0);
+    EXPECT_TRUE(frame(f3(), "Frame2")->isHidden());
 }
 
 TEST_F(FlashBoardTest, SecondScreenOnlyWithoutTheBackdrop) {
     svc.screens.secondRect = QRect(1920, 0, 1280, 720);
     app.reset();
     ASSERT_TRUE(start());
-    app->form16()->Check6->setValue(1);  // refused while the backdrop is active
+    checkBox(app->form16(), "Check6")->setValue(1);  // refused while the backdrop is active
     app->slot3().unload();
     EXPECT_EQ(f3()->geometry(), QRect(0, 0, 1920, 1080));
     EXPECT_FALSE(st().flashBoardOnSecondScreen);
 
-    app->form16()->Check5->setValue(0);
-    app->form16()->Check6->setValue(1);
+    checkBox(app->form16(), "Check5")->setValue(0);
+    checkBox(app->form16(), "Check6")->setValue(1);
     app->slot3().unload();
     EXPECT_EQ(f3()->geometry(), QRect(1920, 0, 1280, 720));
     EXPECT_TRUE(st().flashBoardOnSecondScreen);
     EXPECT_EQ(st().screenWidthPx, 1280);
-    EXPECT_EQ(f3()->Label7[1]->width(), int(std::lround(2 * 1280 / 17.1)) - int(std::lround(1280 / 17.1)));
+    EXPECT_EQ(label(f3(), "Label7", 1)->width(), int(std::lround(2 * 1280 / 17.1)) - int(std::lround(1280 / 17.1)));
 }
 
 // A closed board gives back its window and its screenful of pixels; opened
@@ -189,8 +190,8 @@ TEST_F(FlashBoardTest, ReopenedAfterGivingBackItsWindowItShowsTheGameAndTakesKey
             for (int x = cell.left(); x <= cell.right(); ++x) n += shot.pixelColor(x, y).lightness() > 200;
         return n;
     };
-    EXPECT_GT(brightIn(f3()->Label7[33]->geometry()), 100) << "33 is lit";
-    EXPECT_EQ(brightIn(f3()->Label7[34]->geometry()), 0) << "34 is not";
+    EXPECT_GT(brightIn(label(f3(), "Label7", 33)->geometry()), 100) << "33 is lit";
+    EXPECT_EQ(brightIn(label(f3(), "Label7", 34)->geometry()), 0) << "34 is not";
     willDraw({34});
     key(Qt::Key_Return);
     EXPECT_EQ(st().callCount90, 2);

@@ -1,5 +1,6 @@
 // The 75-ball flash board's keys, typed to the board as the operator does.
 #include "board75_rig.h"
+#include "support/controls.h"
 
 using namespace tallyhall;
 using namespace tallyhall::testing;
@@ -62,18 +63,18 @@ TEST(FlashBoard75Keys, EachKeyInBothModes) {
         if (c.called) b->hideKeyLine();  // as automatic calling does once a number is called
         rig.caller()->calling = c.calling;
         rig.s.resetAsked75 = true;
-        b->Timer1->setEnabled(true);  // a blink under way
+        timer(b, "Timer1")->setEnabled(true);  // a blink under way
         rig.willDraw({33});
         for (Qt::Key k : c.before) rig.key(k);
         rig.caller()->asked.clear();
 
         rig.key(c.key);
         EXPECT_EQ(rig.caller()->asked, c.asked);
-        EXPECT_EQ(shows(b->Label10), c.paused);
-        EXPECT_EQ(shows(b->Label5), c.enterLine);
-        EXPECT_EQ(shows(b->Label7[0]), c.keyLine);
+        EXPECT_EQ(shows(label(b, "Label10")), c.paused);
+        EXPECT_EQ(shows(label(b, "Label5")), c.enterLine);
+        EXPECT_EQ(shows(label(b, "Label7", 0)), c.keyLine);
         EXPECT_EQ(b->isVisible(), c.showing);
-        EXPECT_EQ(b->Timer1->enabled(), c.key != Qt::Key_R);  // R stops the blink
+        EXPECT_EQ(timer(b, "Timer1")->enabled(), c.key != Qt::Key_R);  // R stops the blink
         const bool closed = c.key == Qt::Key_E;
         EXPECT_EQ(rig.s.fullScreenOn, c.manual && !closed);
         EXPECT_EQ(rig.s.resetAsked75, !closed);
@@ -87,8 +88,8 @@ TEST(FlashBoard75Keys, F1HidesTheCardAndShowsItAgain) {
     b->openAutomatic({{}, true});
     for (bool want : {false, true}) {
         rig.key(Qt::Key_F1);
-        EXPECT_EQ(shows(b->Frame1), want);
-        EXPECT_EQ(shows(b->Label12), want);
+        EXPECT_EQ(shows(frame(b, "Frame1")), want);
+        EXPECT_EQ(shows(label(b, "Label12")), want);
     }
     EXPECT_TRUE(rig.caller()->asked.isEmpty());
 }
@@ -99,9 +100,9 @@ TEST(FlashBoard75Keys, KeysReachTheBoardAfterAClickOnTheCard) {
     Board75Rig rig;
     FlashBoard75 *b = rig.board();
     b->openManual({{}, true});
-    rig.clickOn(b->Image4);
+    rig.clickOn(picture(b, "Image4"));
     rig.willDraw({3});
     rig.key(Qt::Key_Return);
     EXPECT_EQ(rig.caller()->asked, QStringList({"picker", "call"}));
-    EXPECT_EQ(b->Label7[3]->foreColor(), rig.lit());
+    EXPECT_EQ(label(b, "Label7", 3)->foreColor(), rig.lit());
 }

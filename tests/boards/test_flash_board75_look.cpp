@@ -8,6 +8,7 @@
 #include "board75_rig.h"
 #include "caller75/patterns.h"
 #include "caller90/history_file.h"
+#include "support/controls.h"
 
 using namespace tallyhall;
 using namespace tallyhall::testing;
@@ -41,15 +42,18 @@ void expectTextsFit(FlashBoard75 *b) {
         int margin;
     };
     const Text texts[] = {
-        {b->Label1, b->Label1->font(), {"75", "88"}, 2},
-        {b->Label4, b->Label4->font(), {"B", "I", "N", "G", "O"}, 2},
-        {b->Label10, b->Label10->font(), {b->Label10->text()}, 0},
-        {b->Label3, b->Label3->font(), {b->Label3->text()}, 0},
-        {b->Label12, b->Label12->font(), {b->Label12->text()}, 0},
-        {b->Label7[75], b->Label7[75]->font(), {"75"}, 2},
-        {b->Label7[0], b->Label7[0]->font(), {b->Label7[0]->text()}, 0},
-        {b->Label5, b->Label5->font(), {b->Label5->text()}, 0},
-        {b->Frame1, b->Frame1->font(), {b->Frame1->text()}, 16},  // the caption, 8 in from the edge
+        {label(b, "Label1"), label(b, "Label1")->font(), {"75", "88"}, 2},
+        {label(b, "Label4"), label(b, "Label4")->font(), {"B", "I", "N", "G", "O"}, 2},
+        {label(b, "Label10"), label(b, "Label10")->font(), {label(b, "Label10")->text()}, 0},
+        {label(b, "Label3"), label(b, "Label3")->font(), {label(b, "Label3")->text()}, 0},
+        {label(b, "Label12"), label(b, "Label12")->font(), {label(b, "Label12")->text()}, 0},
+        {label(b, "Label7", 75), label(b, "Label7", 75)->font(), {"75"}, 2},
+        {label(b, "Label7", 0), label(b, "Label7", 0)->font(), {label(b, "Label7", 0)->text()}, 0},
+        {label(b, "Label5"), label(b, "Label5")->font(), {label(b, "Label5")->text()}, 0},
+        {frame(b, "Frame1"),
+         frame(b, "Frame1")->font(),
+         {frame(b, "Frame1")->text()},
+         16},  // the caption, 8 in from the edge
     };
     for (const Text &t : texts) {
         const QFontMetrics fm(t.font);
@@ -64,7 +68,7 @@ void expectTextsFit(FlashBoard75 *b) {
 // Every part of the board on the screen, and no two parts over each other.
 void expectNothingCutOffOrCovered(FlashBoard75 *b) {
     QRect cells;
-    for (int k = 1; k <= 75; ++k) cells |= b->Label7[k]->geometry();
+    for (int k = 1; k <= 75; ++k) cells |= label(b, "Label7", k)->geometry();
     std::vector<std::pair<const char *, QRect>> parts = {{"cells", cells}};
     for (QWidget *w : b->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (!w->isVisibleTo(b) || w->objectName().startsWith("Label7(")) continue;
@@ -95,7 +99,7 @@ TEST(FlashBoard75Look, EverythingShowsWholeAtEachScreenSize) {
 
         rig.key(Qt::Key_E);
         b->openManual({patternMarks(0), true});
-        b->Label10->show();
+        label(b, "Label10")->show();
         expectNothingCutOffOrCovered(b);
         keep(b->grab().toImage(), QStringLiteral("board75-enter-%1.png").arg(size));
     }

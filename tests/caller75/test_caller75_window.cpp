@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "art/boards.h"
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -20,18 +21,18 @@ protected:
     }
     CallerWindow75 *f5() { return app->form5(); }
     HistoryWindow75 *f9() { return app->form9(); }
-    QAction *menu1(const char *name) { return f1()->menuBar->findChild<QAction *>(name); }
-    QAction *menu5(const char *name) { return f5()->menuBar->findChild<QAction *>(name); }
+    QAction *menu1(const char *name) { return menuItem(f1(), name); }
+    QAction *menu5(const char *name) { return menuItem(f5(), name); }
     void willDraw75(const std::vector<int> &n) { rng->push(FixedRandom::drawing(n, 75)); }
     void call75(const std::vector<int> &n) {
         willDraw75(n);
-        for (size_t i = 0; i < n.size(); ++i) f5()->Start2->click();
+        for (size_t i = 0; i < n.size(); ++i) button(f5(), "Start2")->click();
     }
     // Where number n, or row `row` of the "FREE" strip, is on the board.
     QPoint numberOnBoard(int n) const { return QPoint(45 * ((n - 1) % 15) + 22, 45 * ((n - 1) / 15) + 22); }
-    void clickBoard(QPoint at) { QTest::mouseClick(f5()->Picture1, Qt::LeftButton, {}, at); }
+    void clickBoard(QPoint at) { QTest::mouseClick(picture(f5(), "Picture1"), Qt::LeftButton, {}, at); }
     void boardActive() {
-        if (!f5()->boardActive75) menu5("boardact")->trigger();
+        if (picture(f5(), "Picture6")->isHidden()) menu5("boardact")->trigger();
     }
     QString history() const { return QString::fromLatin1(read("System/Num75StoreFile.txt")); }
 };
@@ -41,13 +42,14 @@ protected:
 TEST_F(Caller75WindowTest, ACallShowsItsLetterAndNumberEverywhereAndIsOnDisk) {
     typeKey(f5(), Qt::Key_H);  // the history window shows the calls as they come
     call75({7, 52, 70});
-    EXPECT_EQ(f5()->Label1->text(), "O");
-    EXPECT_EQ(f5()->Label2->text(), "70");
-    EXPECT_EQ(f5()->Label3->text(), "3");
-    for (int n = 1; n <= 75; ++n) EXPECT_EQ(f5()->Picture2[n]->isHidden(), n != 7 && n != 52 && n != 70) << n;
+    EXPECT_EQ(label(f5(), "Label1")->text(), "O");
+    EXPECT_EQ(label(f5(), "Label2")->text(), "70");
+    EXPECT_EQ(label(f5(), "Label3")->text(), "3");
+    for (int n = 1; n <= 75; ++n)
+        EXPECT_EQ(picture(f5(), "Picture2", n)->isHidden(), n != 7 && n != 52 && n != 70) << n;
     EXPECT_EQ(history(), " 7 \r\n 52 \r\n 70 \r\n");
-    EXPECT_EQ(f9()->Label1[1]->text(), "3-70");
-    EXPECT_EQ(f9()->Label1[3]->text(), "1-7");
+    EXPECT_EQ(label(f9(), "Label1", 1)->text(), "3-70");
+    EXPECT_EQ(label(f9(), "Label1", 3)->text(), "1-7");
     EXPECT_TRUE(f9()->isVisible());
 }
 
@@ -56,36 +58,36 @@ TEST_F(Caller75WindowTest, SeventyFiveCallsFillTheBoardAndTheSeventySixthClearsI
     std::vector<int> order;
     for (int i = 0; i < 75; ++i) order.push_back((i * 22) % 75 + 1);  // every number once
     call75(order);
-    for (int n = 1; n <= 75; ++n) EXPECT_FALSE(f5()->Picture2[n]->isHidden());
-    EXPECT_EQ(f9()->Label1[1]->text(), QStringLiteral("75-%1").arg(order.back()));
-    EXPECT_EQ(f9()->Label1[75]->text(), QStringLiteral("1-%1").arg(order.front()));
-    f5()->Start2->click();
+    for (int n = 1; n <= 75; ++n) EXPECT_FALSE(picture(f5(), "Picture2", n)->isHidden());
+    EXPECT_EQ(label(f9(), "Label1", 1)->text(), QStringLiteral("75-%1").arg(order.back()));
+    EXPECT_EQ(label(f9(), "Label1", 75)->text(), QStringLiteral("1-%1").arg(order.front()));
+    button(f5(), "Start2")->click();
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Whoa there you've gone a bit too far!"});  // no reset question
     EXPECT_EQ(st().callCount75, 0);
     EXPECT_EQ(history(), "");
-    EXPECT_EQ(f5()->Label2->text(), "0");
-    EXPECT_TRUE(f9()->Label1[1]->isHidden());
+    EXPECT_EQ(label(f5(), "Label2")->text(), "0");
+    EXPECT_TRUE(label(f9(), "Label1", 1)->isHidden());
 }
 
 TEST_F(Caller75WindowTest, TakeBackOnlyTheLastCallAndOnlyWhileTheBoardIsActive) {
     call75({5, 20});
-    QTest::mouseClick(f5()->Picture2[20], Qt::LeftButton);  // the board does not take clicks yet
+    QTest::mouseClick(picture(f5(), "Picture2", 20), Qt::LeftButton);  // the board does not take clicks yet
     EXPECT_EQ(st().callCount75, 2);
     boardActive();
-    EXPECT_FALSE(f5()->Picture6->isHidden());
-    QTest::mouseClick(f5()->Picture2[5], Qt::LeftButton);  // not the latest
+    EXPECT_FALSE(picture(f5(), "Picture6")->isHidden());
+    QTest::mouseClick(picture(f5(), "Picture2", 5), Qt::LeftButton);  // not the latest
     EXPECT_EQ(st().callCount75, 2);
-    QTest::mouseClick(f5()->Picture2[20], Qt::LeftButton);
+    QTest::mouseClick(picture(f5(), "Picture2", 20), Qt::LeftButton);
     EXPECT_EQ(st().callCount75, 1);
-    EXPECT_TRUE(f5()->Picture2[20]->isHidden());
-    EXPECT_EQ(f5()->Label2->text(), "5");
-    EXPECT_EQ(f5()->Label1->text(), "B");
+    EXPECT_TRUE(picture(f5(), "Picture2", 20)->isHidden());
+    EXPECT_EQ(label(f5(), "Label2")->text(), "5");
+    EXPECT_EQ(label(f5(), "Label1")->text(), "B");
     EXPECT_EQ(history(), " 5 \r\n");
-    QTest::mouseClick(f5()->Picture2[5], Qt::LeftButton);  // the only call
+    QTest::mouseClick(picture(f5(), "Picture2", 5), Qt::LeftButton);  // the only call
     EXPECT_EQ(st().callCount75, 0);
-    EXPECT_EQ(f5()->Label2->text(), "0");
-    EXPECT_EQ(f5()->Label1->text(), "B");  // the letter stays
-    EXPECT_EQ(f5()->Label3->text(), "0");
+    EXPECT_EQ(label(f5(), "Label2")->text(), "0");
+    EXPECT_EQ(label(f5(), "Label1")->text(), "B");  // the letter stays
+    EXPECT_EQ(label(f5(), "Label3")->text(), "0");
     EXPECT_EQ(history(), "");
 }
 
@@ -95,9 +97,9 @@ TEST_F(Caller75WindowTest, ABoardClickCallsThatNumberAndTheStripCallsARow) {
     boardActive();
     clickBoard(numberOnBoard(33));
     EXPECT_EQ(st().currentNumber75, 33);
-    EXPECT_EQ(f5()->Label1->text(), "N");
+    EXPECT_EQ(label(f5(), "Label1")->text(), "N");
     willDraw75({60});
-    f5()->Start2->click();  // the next call draws again
+    button(f5(), "Start2")->click();  // the next call draws again
     EXPECT_EQ(st().currentNumber75, 60);
 
     const int current = st().currentNumber75;
@@ -108,7 +110,7 @@ TEST_F(Caller75WindowTest, ABoardClickCallsThatNumberAndTheStripCallsARow) {
 
     call75({3});
     clickBoard(QPoint(700, 20));  // the B strip: the rest of B, in order
-    EXPECT_FALSE(f5()->Label10->isHidden());
+    EXPECT_FALSE(label(f5(), "Label10")->isHidden());
     QString expected = " 33 \r\n 60 \r\n 3 \r\n";
     for (int n = 1; n <= 15; ++n)
         if (n != 3) expected += QStringLiteral(" %1 \r\n").arg(n);
@@ -118,8 +120,8 @@ TEST_F(Caller75WindowTest, ABoardClickCallsThatNumberAndTheStripCallsARow) {
 }
 
 TEST_F(Caller75WindowTest, TheVoiceSpeaksLetterAndNumberAndPausesForTheCallSpeed) {
-    f5()->List1->choose(4);  // "Voice on"
-    EXPECT_EQ(f5()->List1->itemText(4), "Voice off");
+    listBox(f5(), "List1")->choose(4);  // "Voice on"
+    EXPECT_EQ(listBox(f5(), "List1")->itemText(4), "Voice off");
     st().voiceMale = 1;
     call75({7});
     ASSERT_FALSE(svc.sound.played.empty());
@@ -157,23 +159,23 @@ TEST_F(Caller75WindowTest, TheResetAsksAndKeepsOrClears) {
         EXPECT_EQ(svc.dialogs.texts(), c.asked);
         EXPECT_EQ(st().callCount75 == 0, c.cleared);
         EXPECT_EQ(st().gameCounter, counter + (c.counterShown ? 1 : 0));
-        EXPECT_FALSE(f5()->Timer1->enabled());
+        EXPECT_FALSE(timer(f5(), "Timer1")->enabled());
     }
 }
 
 TEST_F(Caller75WindowTest, ArrowsStepThroughThePatternsAndStopAtTheEnds) {
-    EXPECT_EQ(f5()->Label5->text(), "Multi Line");
-    EXPECT_FALSE(f5()->Picture8->isHidden());
-    f5()->Command4->click();  // the lower arrow at 0 stays there
+    EXPECT_EQ(label(f5(), "Label5")->text(), "Multi Line");
+    EXPECT_FALSE(picture(f5(), "Picture8")->isHidden());
+    button(f5(), "Command4")->click();  // the lower arrow at 0 stays there
     EXPECT_EQ(st().patternIndex, 0);
-    EXPECT_FALSE(f5()->Picture8->isHidden());
-    f5()->Command5->click();
+    EXPECT_FALSE(picture(f5(), "Picture8")->isHidden());
+    button(f5(), "Command5")->click();
     EXPECT_EQ(st().patternIndex, 1);
-    EXPECT_EQ(f5()->Label5->text(), "Full Board");
-    EXPECT_TRUE(f5()->Picture8->isHidden());
-    for (int i = 0; i < 90; ++i) f5()->Command5->click();
+    EXPECT_EQ(label(f5(), "Label5")->text(), "Full Board");
+    EXPECT_TRUE(picture(f5(), "Picture8")->isHidden());
+    for (int i = 0; i < 90; ++i) button(f5(), "Command5")->click();
     EXPECT_EQ(st().patternIndex, 80);
-    EXPECT_EQ(f5()->Label5->text(), "Clover");
+    EXPECT_EQ(label(f5(), "Label5")->text(), "Clover");
 }
 
 TEST_F(Caller75WindowTest, EveryPatternShowsItsOwnSquaresOnTheGrid) {
@@ -182,7 +184,8 @@ TEST_F(Caller75WindowTest, EveryPatternShowsItsOwnSquaresOnTheGrid) {
         f5()->selectPattern(i);
         const PatternMarks want = patternMarks(i);
         for (int k = 1; k <= 24; ++k)
-            EXPECT_EQ(f5()->Picture4[k]->backColor(), want[size_t(k - 1)] ? colour : platform::kSysWindowBackground)
+            EXPECT_EQ(picture(f5(), "Picture4", k)->backColor(),
+                      want[size_t(k - 1)] ? colour : platform::kSysWindowBackground)
                 << "pattern " << i << " mark " << k;
         EXPECT_EQ(f5()->currentPattern().marks, want);
         EXPECT_FALSE(f5()->currentPattern().multiLine);
@@ -190,14 +193,14 @@ TEST_F(Caller75WindowTest, EveryPatternShowsItsOwnSquaresOnTheGrid) {
 }
 
 TEST_F(Caller75WindowTest, APatternDrawnByHand) {
-    f5()->Command3->click();  // cleared for a pattern of one's own
-    EXPECT_EQ(f5()->Label5->text(), "0");
-    EXPECT_TRUE(f5()->Picture8->isHidden());
+    button(f5(), "Command3")->click();  // cleared for a pattern of one's own
+    EXPECT_EQ(label(f5(), "Label5")->text(), "0");
+    EXPECT_TRUE(picture(f5(), "Picture8")->isHidden());
     EXPECT_TRUE(f5()->currentPattern().marks.none());
-    QTest::mouseClick(f5()->Picture4[1], Qt::LeftButton);
-    QTest::mouseClick(f5()->Picture4[24], Qt::LeftButton);
-    QTest::mouseClick(f5()->Picture4[24], Qt::LeftButton);  // and back
-    EXPECT_EQ(f5()->Label5->text(), "Custom");
+    QTest::mouseClick(picture(f5(), "Picture4", 1), Qt::LeftButton);
+    QTest::mouseClick(picture(f5(), "Picture4", 24), Qt::LeftButton);
+    QTest::mouseClick(picture(f5(), "Picture4", 24), Qt::LeftButton);  // and back
+    EXPECT_EQ(label(f5(), "Label5")->text(), "Custom");
     EXPECT_EQ(f5()->currentPattern().marks, PatternMarks(1));
 }
 
@@ -212,43 +215,43 @@ TEST_F(Caller75WindowTest, SwitchingGamesKeepsBothGames) {
     call75({6});
     EXPECT_EQ(st().callCount75, 2);
     EXPECT_EQ(st().callCount90, 1);
-    EXPECT_EQ(f5()->Label2->text(), "6");
+    EXPECT_EQ(label(f5(), "Label2")->text(), "6");
 }
 
 TEST_F(Caller75WindowTest, ARestartBringsTheGameBackExactly) {
     call75({5, 20, 75});
     boardActive();
-    QTest::mouseClick(f5()->Picture2[75], Qt::LeftButton);  // taken back before the "crash"
+    QTest::mouseClick(picture(f5(), "Picture2", 75), Qt::LeftButton);  // taken back before the "crash"
     app.reset();
     ASSERT_TRUE(start());
     EXPECT_EQ(st().callCount75, 2);
     menu1("sevenTfive")->trigger();
-    EXPECT_FALSE(f5()->Picture2[20]->isHidden());
-    EXPECT_TRUE(f5()->Picture2[75]->isHidden());
-    EXPECT_EQ(f5()->Label2->text(), "20");
-    EXPECT_EQ(f5()->Label1->text(), "I");
-    EXPECT_EQ(f5()->Label3->text(), "2");
+    EXPECT_FALSE(picture(f5(), "Picture2", 20)->isHidden());
+    EXPECT_TRUE(picture(f5(), "Picture2", 75)->isHidden());
+    EXPECT_EQ(label(f5(), "Label2")->text(), "20");
+    EXPECT_EQ(label(f5(), "Label1")->text(), "I");
+    EXPECT_EQ(label(f5(), "Label3")->text(), "2");
 }
 
 TEST_F(Caller75WindowTest, SwitchingAwayStopsAutomaticCalling) {
     typeKey(f5(), Qt::Key_A);
-    EXPECT_TRUE(f5()->Timer1->enabled());
-    EXPECT_FALSE(f5()->Command7->isHidden());
+    EXPECT_TRUE(timer(f5(), "Timer1")->enabled());
+    EXPECT_FALSE(button(f5(), "Command7")->isHidden());
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(f5(), &deactivate);
-    EXPECT_FALSE(f5()->Timer1->enabled());
-    EXPECT_FALSE(f5()->Command6->isHidden());
+    EXPECT_FALSE(timer(f5(), "Timer1")->enabled());
+    EXPECT_FALSE(button(f5(), "Command6")->isHidden());
 }
 
 TEST_F(Caller75WindowTest, TheCheckButtonStopsAutomaticCallingButNotWithAClearedGrid) {
     typeKey(f5(), Qt::Key_A);
     st().winConfirmed = 1;
-    f5()->Command8->click();
-    EXPECT_FALSE(f5()->Timer1->enabled());
+    button(f5(), "Command8")->click();
+    EXPECT_FALSE(timer(f5(), "Timer1")->enabled());
     EXPECT_EQ(st().winConfirmed, 0);
-    f5()->Command3->click();
+    button(f5(), "Command3")->click();
     st().winConfirmed = 1;
-    f5()->Command8->click();  // "0": nothing to check against
+    button(f5(), "Command8")->click();  // "0": nothing to check against
     EXPECT_EQ(st().winConfirmed, 1);
 }
 
@@ -257,32 +260,32 @@ TEST_F(Caller75WindowTest, TheCheckButtonStopsAutomaticCallingButNotWithACleared
 // pattern's box clicked; the caller's grid and the board's card then agree.
 // A call made meanwhile reaches the board.
 TEST_F(Caller75WindowTest, PatternsPickedOnTheFlashBoardShowAlikeOnTheGridAndTheCard) {
-    QTest::mouseClick(f5()->Command2, Qt::LeftButton);  // Full Screen
+    QTest::mouseClick(button(f5(), "Command2"), Qt::LeftButton);  // Full Screen
     FlashBoard75 *board = app->form6();
     ASSERT_TRUE(board->isVisible());
-    f5()->Command7->click();  // no automatic calls meanwhile
+    button(f5(), "Command7")->click();  // no automatic calls meanwhile
 
     const platform::Colour colour = colourFromText(st().patternColour).value();
     for (int i = kPatternCount - 1; i >= 0; --i) {
         SCOPED_TRACE("pattern " + std::to_string(i));
         QTest::mouseClick(board->windowHandle(), Qt::LeftButton, {},
-                          board->Frame1->geometry().topLeft() + QPoint(6, 30));
+                          frame(board, "Frame1")->geometry().topLeft() + QPoint(6, 30));
         PatternPickerWindow *picker = app->form17();
         ASSERT_TRUE(picker->isVisible());
-        QTest::mouseClick(picker->Text1[i], Qt::LeftButton);
+        QTest::mouseClick(textBox(picker, "Text1", i), Qt::LeftButton);
         ASSERT_EQ(st().patternIndex, i);
-        EXPECT_EQ(f5()->Label5->text(), parsePatternEntry(st().patternTable[size_t(i)]).name);
-        EXPECT_EQ(board->Image4->isVisibleTo(board), i == kMultiLinePattern);
+        EXPECT_EQ(label(f5(), "Label5")->text(), parsePatternEntry(st().patternTable[size_t(i)]).name);
+        EXPECT_EQ(picture(board, "Image4")->isVisibleTo(board), i == kMultiLinePattern);
         if (i == kMultiLinePattern) continue;
         const PatternMarks want = patternMarks(i);
         for (int k = 1; k <= kPatternMarks; ++k) {
-            EXPECT_EQ(f5()->Picture4[k]->backColor() == colour, want[size_t(k - 1)]) << "grid mark " << k;
-            EXPECT_EQ(board->Label11[k - 1]->isVisibleTo(board), want[size_t(k - 1)]) << "card mark " << k;
+            EXPECT_EQ(picture(f5(), "Picture4", k)->backColor() == colour, want[size_t(k - 1)]) << "grid mark " << k;
+            EXPECT_EQ(label(board, "Label11", k - 1)->isVisibleTo(board), want[size_t(k - 1)]) << "card mark " << k;
         }
     }
 
     call75({33});
-    EXPECT_EQ(board->Label4->text(), "N");
-    EXPECT_EQ(board->Label1->text(), "33");
-    EXPECT_EQ(board->Label2->text(), "1");
+    EXPECT_EQ(label(board, "Label4")->text(), "N");
+    EXPECT_EQ(label(board, "Label1")->text(), "33");
+    EXPECT_EQ(label(board, "Label2")->text(), "1");
 }

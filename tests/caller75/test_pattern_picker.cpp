@@ -8,6 +8,7 @@
 #include "art/patterns.h"
 #include "caller75/pattern_picker_window.h"
 #include "caller75/patterns.h"
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -58,26 +59,29 @@ protected:
     }
     // A rectangle of the sheet, in the window.
     QRect inWindow(const QRect &onSheet) const {
-        return onSheet.translated(picker->Picture1->mapTo(picker.get(), QPoint(0, 0)));
+        return onSheet.translated(picture(picker, "Picture1")->mapTo(picker.get(), QPoint(0, 0)));
     }
     // The bar's arrows, pressed until that part of the sheet is wholly in view.
     void scrollIntoView(const QRect &onSheet) {
-        const QRect inside = picker->rect().adjusted(0, 0, -picker->VScroll1->width(), 0);
+        const QRect inside = picker->rect().adjusted(0, 0, -scrollBar(picker, "VScroll1")->width(), 0);
         while (!inside.contains(inWindow(onSheet))) {
-            const int before = picker->VScroll1->value();
-            picker->VScroll1->triggerAction(inWindow(onSheet).top() < 0 ? QAbstractSlider::SliderSingleStepSub
-                                                                        : QAbstractSlider::SliderSingleStepAdd);
-            ASSERT_NE(picker->VScroll1->value(), before) << "out of reach of the bar";
+            const int before = scrollBar(picker, "VScroll1")->value();
+            scrollBar(picker, "VScroll1")
+                ->triggerAction(inWindow(onSheet).top() < 0 ? QAbstractSlider::SliderSingleStepSub
+                                                            : QAbstractSlider::SliderSingleStepAdd);
+            ASSERT_NE(scrollBar(picker, "VScroll1")->value(), before) << "out of reach of the bar";
         }
     }
     // A left click at a point of the window: the window system hands it to
     // whatever lies there, as it does a person's.
     void clickAt(QPoint inWindowPoint) { QTest::mouseClick(picker->windowHandle(), Qt::LeftButton, {}, inWindowPoint); }
     void clickBox(int i) {
-        scrollIntoView(picker->Text1[i]->geometry());
-        clickAt(inWindow(picker->Text1[i]->geometry()).center());
+        scrollIntoView(textBox(picker, "Text1", i)->geometry());
+        clickAt(inWindow(textBox(picker, "Text1", i)->geometry()).center());
     }
-    QRect card(int i) const { return art::patternSheetCard(QRectF(picker->Picture1->rect()), i).toAlignedRect(); }
+    QRect card(int i) const {
+        return art::patternSheetCard(QRectF(picture(picker, "Picture1")->rect()), i).toAlignedRect();
+    }
 
     ScriptedServices svc;
     SharedState state;
@@ -98,7 +102,7 @@ TEST_F(PickerTest, EveryBoxPicksItsOwnPatternOnceAndHidesThePicker) {
         EXPECT_FALSE(picker->isVisible());
     }
     // The last row is at the bar's far end, fully in view.
-    EXPECT_EQ(picker->VScroll1->value(), picker->VScroll1->maximum());
+    EXPECT_EQ(scrollBar(picker, "VScroll1")->value(), scrollBar(picker, "VScroll1")->maximum());
 }
 
 TEST_F(PickerTest, ACardPicksItsPatternAndTheGapsBetweenThemPickNothing) {
@@ -127,9 +131,9 @@ TEST_F(PickerTest, BoxesShowThePickerCaptions) {
         {0, "Multi line"},     {1, "Full board"}, {8, "Square & Corners"}, {49, "Letter B"},
         {64, "3 Leaf Clover"}, {65, "Umberella"}, {80, "Clover"},
     };
-    for (auto [i, caption] : spelled) EXPECT_EQ(picker->Text1[i]->text(), caption) << i;
+    for (auto [i, caption] : spelled) EXPECT_EQ(textBox(picker, "Text1", i)->text(), caption) << i;
     for (int i = 0; i <= kLastPattern; ++i) {
-        const platform::TextBox *box = picker->Text1[i];
+        const platform::TextBox *box = textBox(picker, "Text1", i);
         EXPECT_EQ(box->text(), QString::fromUtf8(patternEntries()[size_t(i)].caption)) << i;
         EXPECT_EQ(box->objectName(), QStringLiteral("Text1(%1)").arg(i));
         EXPECT_TRUE(box->isReadOnly()) << i;
@@ -142,14 +146,14 @@ TEST_F(PickerTest, BoxesShowThePickerCaptions) {
 TEST_F(PickerTest, TheWindowIsFixedAndFitsASmallScreen) {
     EXPECT_EQ(picker->windowTitle(), "Pattern ");
     EXPECT_EQ(picker->minimumSize(), picker->maximumSize());
-    EXPECT_EQ(picker->Picture1->size(), QSize(9630 / 15, 25005 / 15));
+    EXPECT_EQ(picture(picker, "Picture1")->size(), QSize(9630 / 15, 25005 / 15));
     // Room on a 1024 x 768 screen for a title bar and a task bar.
     EXPECT_LE(picker->width(), 1024);
     EXPECT_LE(picker->height(), 768 - 100);
-    EXPECT_EQ(picker->VScroll1->minimum(), 0);
-    EXPECT_EQ(picker->VScroll1->maximum(), 32767);
-    EXPECT_EQ(picker->VScroll1->singleStep(), 800);
-    EXPECT_EQ(picker->VScroll1->pageStep(), 4000);
+    EXPECT_EQ(scrollBar(picker, "VScroll1")->minimum(), 0);
+    EXPECT_EQ(scrollBar(picker, "VScroll1")->maximum(), 32767);
+    EXPECT_EQ(scrollBar(picker, "VScroll1")->singleStep(), 800);
+    EXPECT_EQ(scrollBar(picker, "VScroll1")->pageStep(), 4000);
 }
 
 // The sheet's top is 75 - value / 1.8 twips (15 twips a pixel), and the boxes
@@ -164,19 +168,20 @@ TEST_F(PickerTest, TheBarMovesTheSheetAndTheBoxesWithIt) {
         {QAbstractSlider::SliderToMaximum, 32767, -1209},  // -18129 twips
         {QAbstractSlider::SliderToMinimum, 0, 5},          // 75 twips
     };
-    const QPoint box0 = picker->Text1[0]->geometry().topLeft(), box80 = picker->Text1[80]->geometry().topLeft();
+    const QPoint box0 = textBox(picker, "Text1", 0)->geometry().topLeft(),
+                 box80 = textBox(picker, "Text1", 80)->geometry().topLeft();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
-        picker->VScroll1->setValue(0);
-        picker->VScroll1->triggerAction(c.action);
-        EXPECT_EQ(picker->VScroll1->value(), c.value);
-        EXPECT_EQ(picker->Picture1->pos(), QPoint(5, c.sheetTop));
-        EXPECT_EQ(picker->Text1[0]->mapTo(picker.get(), QPoint(0, 0)), QPoint(5, c.sheetTop) + box0);
-        EXPECT_EQ(picker->Text1[80]->mapTo(picker.get(), QPoint(0, 0)), QPoint(5, c.sheetTop) + box80);
+        scrollBar(picker, "VScroll1")->setValue(0);
+        scrollBar(picker, "VScroll1")->triggerAction(c.action);
+        EXPECT_EQ(scrollBar(picker, "VScroll1")->value(), c.value);
+        EXPECT_EQ(picture(picker, "Picture1")->pos(), QPoint(5, c.sheetTop));
+        EXPECT_EQ(textBox(picker, "Text1", 0)->mapTo(picker.get(), QPoint(0, 0)), QPoint(5, c.sheetTop) + box0);
+        EXPECT_EQ(textBox(picker, "Text1", 80)->mapTo(picker.get(), QPoint(0, 0)), QPoint(5, c.sheetTop) + box80);
     }
     // At the far end the sheet's foot shows, with its margin below.
-    picker->VScroll1->setValue(picker->VScroll1->maximum());
-    const int foot = picker->Picture1->geometry().bottom();
+    scrollBar(picker, "VScroll1")->setValue(scrollBar(picker, "VScroll1")->maximum());
+    const int foot = picture(picker, "Picture1")->geometry().bottom();
     EXPECT_LT(foot, picker->height());
     EXPECT_GE(foot, picker->height() - 8);
 }
@@ -184,14 +189,14 @@ TEST_F(PickerTest, TheBarMovesTheSheetAndTheBoxesWithIt) {
 TEST_F(PickerTest, EachCardStandsAboveItsBox) {
     for (int i = 0; i <= kLastPattern; ++i) {
         SCOPED_TRACE(i);
-        const QRect box = picker->Text1[i]->geometry(), c = card(i);
+        const QRect box = textBox(picker, "Text1", i)->geometry(), c = card(i);
         EXPECT_LE(c.bottom(), box.top());
         EXPECT_LE(box.top() - c.bottom(), 8);
         EXPECT_LE(std::abs(c.center().x() - box.center().x()), 1);
-        EXPECT_TRUE(picker->Picture1->rect().contains(box));
+        EXPECT_TRUE(picture(picker, "Picture1")->rect().contains(box));
         // The box under it and the next card along or below never meet.
         if (i % 6 != 5 && i < kLastPattern) {
-            EXPECT_LT(box.right(), picker->Text1[i + 1]->geometry().left());
+            EXPECT_LT(box.right(), textBox(picker, "Text1", i + 1)->geometry().left());
         }
         if (i + 6 <= kLastPattern) {
             EXPECT_LT(box.bottom(), card(i + 6).top());
@@ -254,10 +259,10 @@ TEST_F(PickerTest, ThePickerGoneWithoutAPickWaitsForNone) {
 TEST_F(PickerTest, TheWheelOverTheSheetTurnsTheBar) {
     // A turn of the wheel towards the operator, over a box, as the window
     // system delivers it.
-    const QPoint at = inWindow(picker->Text1[7]->geometry()).center();
+    const QPoint at = inWindow(textBox(picker, "Text1", 7)->geometry()).center();
     QWindowSystemInterface::handleWheelEvent(picker->windowHandle(), at, picker->mapToGlobal(at), QPoint(),
                                              QPoint(0, -120));
     QCoreApplication::processEvents();
-    EXPECT_GT(picker->VScroll1->value(), 0);
-    EXPECT_LT(picker->Picture1->y(), 5);
+    EXPECT_GT(scrollBar(picker, "VScroll1")->value(), 0);
+    EXPECT_LT(picture(picker, "Picture1")->y(), 5);
 }

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "caller90/call_names.h"
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -11,7 +12,7 @@ namespace {
 
 class CallTest : public StartedAppTest {
 protected:
-    void voiceOn() { f1()->List1->choose(4); }
+    void voiceOn() { listBox(f1(), "List1")->choose(4); }
     std::vector<int> pauses() const { return svc.waiting.sleeps; }
 };
 
@@ -22,34 +23,35 @@ TEST_F(CallTest, ACallShowsRecordsAndListsTheNumber) {
     call({5, 17, 80});
     EXPECT_EQ(st().callCount90, 3);
     EXPECT_EQ(st().currentNumber90, 80);
-    EXPECT_EQ(f1()->Label3->text(), "80");
-    EXPECT_EQ(f1()->Text2->text(), "3");
-    EXPECT_EQ(f1()->Label1->text(), "Ghandi's Breakfast");
-    for (int n = 1; n <= 90; ++n) EXPECT_EQ(f1()->Picture1[n]->isHidden(), n != 5 && n != 17 && n != 80) << n;
+    EXPECT_EQ(label(f1(), "Label3")->text(), "80");
+    EXPECT_EQ(textBox(f1(), "Text2")->text(), "3");
+    EXPECT_EQ(label(f1(), "Label1")->text(), "Ghandi's Breakfast");
+    for (int n = 1; n <= 90; ++n)
+        EXPECT_EQ(picture(f1(), "Picture1", n)->isHidden(), n != 5 && n != 17 && n != 80) << n;
 
-    EXPECT_EQ(f3()->Label1->text(), "80");
-    EXPECT_EQ(f3()->Label2->text(), "3");
-    EXPECT_EQ(f3()->Label5->text(), "Ghandi's Breakfast");
+    EXPECT_EQ(label(f3(), "Label1")->text(), "80");
+    EXPECT_EQ(label(f3(), "Label2")->text(), "3");
+    EXPECT_EQ(label(f3(), "Label5")->text(), "Ghandi's Breakfast");
     const auto lit = colourFromText(st().boardFontColour).value();
-    EXPECT_EQ(f3()->Label7[80]->foreColor(), lit);
-    EXPECT_EQ(f3()->Label7[5]->foreColor(), lit);
-    EXPECT_EQ(f3()->Label7[6]->foreColor(), platform::rgbHex(0x404040));
+    EXPECT_EQ(label(f3(), "Label7", 80)->foreColor(), lit);
+    EXPECT_EQ(label(f3(), "Label7", 5)->foreColor(), lit);
+    EXPECT_EQ(label(f3(), "Label7", 6)->foreColor(), platform::rgbHex(0x404040));
 
     // On disk before the call returned, without closing anything.
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n 17 \r\n 80 \r\n");
 
-    EXPECT_EQ(f8()->Label1[1]->text(), "3-80");
-    EXPECT_EQ(f8()->Label1[2]->text(), "2-17");
-    EXPECT_EQ(f8()->Label1[3]->text(), "1-5");
-    EXPECT_TRUE(f8()->Label1[4]->isHidden());
-    EXPECT_TRUE(f1()->Start->isEnabled());
+    EXPECT_EQ(label(f8(), "Label1", 1)->text(), "3-80");
+    EXPECT_EQ(label(f8(), "Label1", 2)->text(), "2-17");
+    EXPECT_EQ(label(f8(), "Label1", 3)->text(), "1-5");
+    EXPECT_TRUE(label(f8(), "Label1", 4)->isHidden());
+    EXPECT_TRUE(button(f1(), "Start")->isEnabled());
     EXPECT_TRUE(svc.dialogs.shown.empty());
 }
 
 TEST_F(CallTest, NumbersNeverRepeat) {
     call({5});
     willDraw({5, 5, 6});  // the source offers 5 twice more before 6
-    f1()->Start->click();
+    button(f1(), "Start")->click();
     EXPECT_EQ(st().currentNumber90, 6);
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n 6 \r\n");
 }
@@ -60,20 +62,20 @@ TEST_F(CallTest, NinetyCallsFillTheBoardAndTheNinetyFirstClearsWithoutAsking) {
     typeKey(f1(), Qt::Key_H);
     call(order);
     EXPECT_EQ(st().callCount90, 90);
-    for (int n = 1; n <= 90; ++n) EXPECT_FALSE(f1()->Picture1[n]->isHidden());
-    EXPECT_EQ(f8()->Label1[1]->text(), QStringLiteral("90-%1").arg(order.back()));
-    EXPECT_EQ(f8()->Label1[90]->text(), QStringLiteral("1-%1").arg(order.front()));
+    for (int n = 1; n <= 90; ++n) EXPECT_FALSE(picture(f1(), "Picture1", n)->isHidden());
+    EXPECT_EQ(label(f8(), "Label1", 1)->text(), QStringLiteral("90-%1").arg(order.back()));
+    EXPECT_EQ(label(f8(), "Label1", 90)->text(), QStringLiteral("1-%1").arg(order.front()));
 
-    f1()->List1->choose(5);  // "Sound on"
+    listBox(f1(), "List1")->choose(5);  // "Sound on"
     svc.sound.played.clear();
-    f1()->Start->click();
+    button(f1(), "Start")->click();
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Whoa there you've gone a bit too far!"});
     ASSERT_EQ(svc.sound.played.size(), 1u);  // the start sound came first
     EXPECT_TRUE(svc.sound.played[0].path.endsWith("System/Sound/start.wav"));
     EXPECT_TRUE(svc.sound.played[0].wait);
     EXPECT_EQ(st().callCount90, 0);
     EXPECT_EQ(read("System/NumStoreFile.txt"), "");
-    EXPECT_TRUE(f1()->Picture1[order.front()]->isHidden());
+    EXPECT_TRUE(picture(f1(), "Picture1", order.front())->isHidden());
 }
 
 TEST_F(CallTest, VoiceSpeaksWithoutWaitingAndPausesForTheCallSpeed) {
@@ -82,7 +84,7 @@ TEST_F(CallTest, VoiceSpeaksWithoutWaitingAndPausesForTheCallSpeed) {
     EXPECT_TRUE(svc.sound.played.empty());
 
     voiceOn();
-    f1()->VScroll1->setValue(1500);
+    scrollBar(f1(), "VScroll1")->setValue(1500);
     call({8});
     ASSERT_EQ(svc.sound.played.size(), 1u);
     EXPECT_TRUE(svc.sound.played[0].path.endsWith("System/Sound/Female/8.wav"));
@@ -98,14 +100,14 @@ TEST_F(CallTest, VoiceSpeaksWithoutWaitingAndPausesForTheCallSpeed) {
 
 TEST_F(CallTest, EnterOnTheBoardDoesNotPauseButAutomaticCallingDoes) {
     voiceOn();
-    f1()->List1->choose(0);  // "Full Screen": the board, calling by Enter
+    listBox(f1(), "List1")->choose(0);  // "Full Screen": the board, calling by Enter
     ASSERT_TRUE(app->flashBoardShowing());
     willDraw({12});
     typeKey(f3(), Qt::Key_Return);
     EXPECT_EQ(st().currentNumber90, 12);
     EXPECT_TRUE(pauses().empty());
 
-    f1()->Timer1->setEnabled(true);  // automatic calling with the board showing
+    timer(f1(), "Timer1")->setEnabled(true);  // automatic calling with the board showing
     call({13});
     EXPECT_EQ(pauses().size(), 10u);
 }
@@ -117,25 +119,25 @@ TEST_F(CallTest, NoCallStartsInsideAnother) {
     svc.waiting.duringPause = [&] {
         if (checked) return;
         checked = true;
-        EXPECT_FALSE(f1()->Start->isEnabled());
-        EXPECT_FALSE(f1()->Reset->isEnabled());
-        f1()->callNumber();             // an automatic tick
-        typeKey(f3(), Qt::Key_Return);  // Enter on the board
-        f1()->Start->click();           // a click
+        EXPECT_FALSE(button(f1(), "Start")->isEnabled());
+        EXPECT_FALSE(button(f1(), "Reset")->isEnabled());
+        f1()->callNumber();              // an automatic tick
+        typeKey(f3(), Qt::Key_Return);   // Enter on the board
+        button(f1(), "Start")->click();  // a click
     };
-    f1()->Start->click();
+    button(f1(), "Start")->click();
     EXPECT_EQ(st().callCount90, 1);
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 20 \r\n");
     EXPECT_EQ(svc.waiting.drops, 1);  // queued clicks thrown away
-    f1()->Start->click();
+    button(f1(), "Start")->click();
     EXPECT_EQ(st().callCount90, 2);
 }
 
 TEST_F(CallTest, TwentyNineAndFortyNineShareAName) {
     call({29});
-    const QString first = f1()->Label1->text();
+    const QString first = label(f1(), "Label1")->text();
     call({49});
-    EXPECT_EQ(f1()->Label1->text(), first);
+    EXPECT_EQ(label(f1(), "Label1")->text(), first);
     EXPECT_EQ(first, "Rise and Shine");
 }
 
@@ -150,21 +152,21 @@ TEST_F(CallTest, AKilledProgramComesBackWithItsGame) {
     app.reset();  // no shutdown: as if the process had been killed
     ASSERT_TRUE(start());
     EXPECT_EQ(st().callCount90, 3);
-    EXPECT_EQ(f1()->Label3->text(), "80");
-    EXPECT_EQ(f1()->Text2->text(), "3");
-    EXPECT_EQ(f1()->Label1->text(), idleCallCaption());  // the restore names no call
+    EXPECT_EQ(label(f1(), "Label3")->text(), "80");
+    EXPECT_EQ(textBox(f1(), "Text2")->text(), "3");
+    EXPECT_EQ(label(f1(), "Label1")->text(), idleCallCaption());  // the restore names no call
     typeKey(f1(), Qt::Key_H);
-    EXPECT_FALSE(f1()->Picture1[17]->isHidden());
-    EXPECT_EQ(f8()->Label1[1]->text(), "3-80");
-    EXPECT_EQ(f8()->Label1[3]->text(), "1-5");
-    EXPECT_EQ(f3()->Label1->text(), "80");
-    EXPECT_EQ(f3()->Label7[17]->foreColor(), colourFromText(st().boardFontColour).value());
+    EXPECT_FALSE(picture(f1(), "Picture1", 17)->isHidden());
+    EXPECT_EQ(label(f8(), "Label1", 1)->text(), "3-80");
+    EXPECT_EQ(label(f8(), "Label1", 3)->text(), "1-5");
+    EXPECT_EQ(label(f3(), "Label1")->text(), "80");
+    EXPECT_EQ(label(f3(), "Label7", 17)->foreColor(), colourFromText(st().boardFontColour).value());
     call({1});  // and the file goes on from there
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n 17 \r\n 80 \r\n 1 \r\n");
 }
 
 TEST_F(CallTest, AnEmptyHistoryStartsAtZero) {
-    EXPECT_EQ(f1()->Label3->text(), "0");
-    EXPECT_EQ(f1()->Text2->text(), "0");
-    EXPECT_TRUE(f8()->Label1[1]->isHidden());
+    EXPECT_EQ(label(f1(), "Label3")->text(), "0");
+    EXPECT_EQ(textBox(f1(), "Text2")->text(), "0");
+    EXPECT_TRUE(label(f8(), "Label1", 1)->isHidden());
 }

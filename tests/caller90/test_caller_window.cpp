@@ -2,6 +2,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -12,7 +13,7 @@ namespace {
 
 class CallerWindowTest : public StartedAppTest {
 protected:
-    QAction *menu(const char *name) { return f1()->menuBar->findChild<QAction *>(name); }
+    QAction *menu(const char *name) { return menuItem(f1(), name); }
 };
 
 }  // namespace
@@ -23,32 +24,34 @@ TEST_F(CallerWindowTest, SpeedScrollBarSetsTheSecondsAndTheInterval) {
         const char *seconds;
     };
     for (auto c : {Case{1500, "1.5"}, Case{2000, "2"}, Case{9500, "9.5"}, Case{10000, "10"}}) {
-        f1()->VScroll1->setValue(c.value);
-        EXPECT_EQ(f1()->Text3->text(), c.seconds);
+        scrollBar(f1(), "VScroll1")->setValue(c.value);
+        EXPECT_EQ(textBox(f1(), "Text3")->text(), c.seconds);
         EXPECT_EQ(st().callInterval90, c.value);
     }
-    EXPECT_EQ(f1()->VScroll1->minimum(), 1500);
-    EXPECT_EQ(f1()->VScroll1->maximum(), 10000);
+    EXPECT_EQ(scrollBar(f1(), "VScroll1")->minimum(), 1500);
+    EXPECT_EQ(scrollBar(f1(), "VScroll1")->maximum(), 10000);
     menu("ctimer")->trigger();
-    EXPECT_TRUE(f1()->VScroll1->isVisible());
-    EXPECT_TRUE(f1()->Text3->isVisible());
+    EXPECT_TRUE(scrollBar(f1(), "VScroll1")->isVisible());
+    EXPECT_TRUE(textBox(f1(), "Text3")->isVisible());
     menu("ctimer")->trigger();
-    EXPECT_FALSE(f1()->VScroll1->isVisible());
+    EXPECT_FALSE(scrollBar(f1(), "VScroll1")->isVisible());
 }
 
 TEST_F(CallerWindowTest, OptionItemsNameTheActionTheyOffer) {
-    f1()->List1->choose(4);
+    listBox(f1(), "List1")->choose(4);
     EXPECT_TRUE(st().voiceOn90);
-    EXPECT_EQ(f1()->List1->itemText(4), "Voice off");
-    f1()->List1->choose(4);
+    EXPECT_EQ(listBox(f1(), "List1")->itemText(4), "Voice off");
+    listBox(f1(), "List1")->choose(4);
     EXPECT_FALSE(st().voiceOn90);
-    EXPECT_EQ(f1()->List1->itemText(4), "Voice on");
-    f1()->List1->choose(5);
-    EXPECT_TRUE(f1()->soundOn90);
-    EXPECT_EQ(f1()->List1->itemText(5), "Sound off");
-    EXPECT_TRUE(f1()->List1->isHidden());
+    EXPECT_EQ(listBox(f1(), "List1")->itemText(4), "Voice on");
+    listBox(f1(), "List1")->choose(5);
+    EXPECT_EQ(listBox(f1(), "List1")->itemText(5), "Sound off");
+    EXPECT_TRUE(listBox(f1(), "List1")->isHidden());
+    call({12});  // the start sound comes first now
+    ASSERT_FALSE(svc.sound.played.empty());
+    EXPECT_TRUE(svc.sound.played.front().path.endsWith("start.wav"));
 
-    f1()->List1->choose(3);  // "Start as 75 ball": only the next start changes
+    listBox(f1(), "List1")->choose(3);  // "Start as 75 ball": only the next start changes
     EXPECT_EQ(st().startAs75, 1);
     EXPECT_TRUE(f1()->isVisible());
     closeProgram();
@@ -57,49 +60,49 @@ TEST_F(CallerWindowTest, OptionItemsNameTheActionTheyOffer) {
 
 TEST_F(CallerWindowTest, OptionsMenuTogglesTheList) {
     menu("options")->trigger();
-    EXPECT_TRUE(f1()->List1->isVisible());
+    EXPECT_TRUE(listBox(f1(), "List1")->isVisible());
     menu("options")->trigger();
-    EXPECT_FALSE(f1()->List1->isVisible());
+    EXPECT_FALSE(listBox(f1(), "List1")->isVisible());
     for (const char *name : {"options", "Smanager", "Card", "ncounter", "sevenTfive", "ctimer", "dotMatrix", "help"})
         EXPECT_NE(menu(name), nullptr) << name;
 }
 
 TEST_F(CallerWindowTest, AutomaticCallingRunsAtTheCallSpeed) {
-    f1()->VScroll1->setValue(2500);
+    scrollBar(f1(), "VScroll1")->setValue(2500);
     typeKey(f1(), Qt::Key_A);
-    EXPECT_TRUE(f1()->Timer1->enabled());
-    EXPECT_TRUE(f1()->Command4->isHidden());
-    EXPECT_FALSE(f1()->Command5->isHidden());
+    EXPECT_TRUE(timer(f1(), "Timer1")->enabled());
+    EXPECT_TRUE(button(f1(), "Command4")->isHidden());
+    EXPECT_FALSE(button(f1(), "Command5")->isHidden());
     willDraw({40});
-    Q_EMIT f1()->Timer1->tick();
+    Q_EMIT timer(f1(), "Timer1")->tick();
     EXPECT_EQ(st().currentNumber90, 40);
-    EXPECT_EQ(f1()->Timer1->interval(), 2500);
-    f1()->List1->choose(4);  // voice on: the call itself paces the game
+    EXPECT_EQ(timer(f1(), "Timer1")->interval(), 2500);
+    listBox(f1(), "List1")->choose(4);  // voice on: the call itself paces the game
     willDraw({41});
-    Q_EMIT f1()->Timer1->tick();
-    EXPECT_EQ(f1()->Timer1->interval(), 1);
-    f1()->Command5->click();
-    EXPECT_FALSE(f1()->Timer1->enabled());
-    EXPECT_FALSE(f1()->Command4->isHidden());
+    Q_EMIT timer(f1(), "Timer1")->tick();
+    EXPECT_EQ(timer(f1(), "Timer1")->interval(), 1);
+    button(f1(), "Command5")->click();
+    EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
+    EXPECT_FALSE(button(f1(), "Command4")->isHidden());
 }
 
 TEST_F(CallerWindowTest, SwitchingAwayStopsAutomaticCallingUnlessTheBoardShows) {
-    f1()->Command4->click();
+    button(f1(), "Command4")->click();
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(f1(), &deactivate);
-    EXPECT_FALSE(f1()->Timer1->enabled());
-    EXPECT_FALSE(f1()->Command4->isHidden());
+    EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
+    EXPECT_FALSE(button(f1(), "Command4")->isHidden());
 
-    f1()->Command1->click();  // full-screen play
+    button(f1(), "Command1")->click();  // full-screen play
     ASSERT_TRUE(app->flashBoardShowing());
     QCoreApplication::sendEvent(f1(), &deactivate);
-    EXPECT_TRUE(f1()->Timer1->enabled());
+    EXPECT_TRUE(timer(f1(), "Timer1")->enabled());
 }
 
 TEST_F(CallerWindowTest, WinStageArrowsStopAtTheEnds) {
-    for (int i = 0; i < 4; ++i) f1()->Command3->click();
+    for (int i = 0; i < 4; ++i) button(f1(), "Command3")->click();
     EXPECT_EQ(st().winStage90, 3);
-    for (int i = 0; i < 4; ++i) f1()->Command2->click();
+    for (int i = 0; i < 4; ++i) button(f1(), "Command2")->click();
     EXPECT_EQ(st().winStage90, 1);
 }
 
@@ -116,32 +119,33 @@ TEST_F(CallerWindowTest, WinStageDisplayAnimatesTheTicketLines) {
         {3, {"111", "111", "111"}, "FULL HOUSE"},
     };
     f3();  // the board is there, as it is once shown
+    // Three ticks bring the phase round to where it began.
     for (const auto &c : cases) {
         st().winStage90 = std::int16_t(c.stage);
-        f1()->linn = 1;
         for (const char *want : c.ticks) {
-            f1()->winStageTick();
+            Q_EMIT timer(f1(), "Timer2")->tick();
             const QString got = QStringLiteral("%1%2%3")
-                                    .arg(f1()->Line1->isHidden() ? 0 : 1)
-                                    .arg(f1()->Line2->isHidden() ? 0 : 1)
-                                    .arg(f1()->Line3->isHidden() ? 0 : 1);
+                                    .arg(line(f1(), "Line1")->isHidden() ? 0 : 1)
+                                    .arg(line(f1(), "Line2")->isHidden() ? 0 : 1)
+                                    .arg(line(f1(), "Line3")->isHidden() ? 0 : 1);
             EXPECT_EQ(got, want) << "stage " << c.stage;
-            EXPECT_EQ(f3()->Line1->isHidden(), f1()->Line1->isHidden());
+            EXPECT_EQ(line(f3(), "Line1")->isHidden(), line(f1(), "Line1")->isHidden());
         }
-        EXPECT_EQ(f1()->Label5->text(), c.text);
-        EXPECT_EQ(f3()->Label8->text(), c.text);
+        EXPECT_EQ(label(f1(), "Label5")->text(), c.text);
+        EXPECT_EQ(label(f3(), "Label8")->text(), c.text);
     }
 }
 
 TEST_F(CallerWindowTest, EveryButtonHasAPictureAndAName) {
-    for (auto *b : {f1()->Start, f1()->Reset, f1()->Command1, f1()->Command2, f1()->Command3, f1()->Command4,
-                    f1()->Command5, f1()->Command6}) {
+    for (auto *b :
+         {button(f1(), "Start"), button(f1(), "Reset"), button(f1(), "Command1"), button(f1(), "Command2"),
+          button(f1(), "Command3"), button(f1(), "Command4"), button(f1(), "Command5"), button(f1(), "Command6")}) {
         EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
         EXPECT_FALSE(b->icon().pixmap(32, 32).isNull());
         EXPECT_FALSE(b->accessibleName().isEmpty());
     }
     EXPECT_EQ(f1()->windowTitle(), "Tallyhall");
-    EXPECT_EQ(f1()->Command5->toolTip(), "Press Space Bar to check a call");
+    EXPECT_EQ(button(f1(), "Command5")->toolTip(), "Press Space Bar to check a call");
 }
 
 TEST_F(CallerWindowTest, BlueBallSetLoadsFromFiles) {
@@ -158,8 +162,8 @@ TEST_F(CallerWindowTest, BlueBallSetLoadsFromFiles) {
     app.reset();
     write("System/Setuplog.txt", lines.join('\n'));
     ASSERT_TRUE(start());
-    EXPECT_FALSE(f1()->Picture1[90]->image().isNull());
-    EXPECT_FALSE(app->form5()->Picture2[75]->image().isNull());
+    EXPECT_FALSE(picture(f1(), "Picture1", 90)->image().isNull());
+    EXPECT_FALSE(picture(app->form5(), "Picture2", 75)->image().isNull());
 }
 
 TEST_F(CallerWindowTest, MinimisingClosesTheToolsAndRestoringBringsBackTheBackdrop) {
@@ -169,7 +173,7 @@ TEST_F(CallerWindowTest, MinimisingClosesTheToolsAndRestoringBringsBackTheBackdr
     ASSERT_TRUE(QTest::qWaitFor([&] { return app->slot10().loaded(); }));
     EXPECT_TRUE(app->form10()->isVisible());
     typeKey(f1(), Qt::Key_H);
-    f8()->Check1->click();  // undocked: it goes with the minimise
+    checkBox(f8(), "Check1")->click();  // undocked: it goes with the minimise
     app->form16()->show();
 
     f1()->setWindowState(Qt::WindowMinimized);
@@ -186,7 +190,7 @@ TEST_F(CallerWindowTest, MinimisingClosesTheToolsAndRestoringBringsBackTheBackdr
 
 TEST_F(CallerWindowTest, ClickingTheBoardReadiesTheCheckButton) {
     f1()->activateWindow();
-    f1()->Start->setFocus();
-    QTest::mouseClick(f1()->Back90, Qt::LeftButton, {}, QPoint(340, 5));  // between the balls
-    EXPECT_EQ(f1()->focusWidget(), f1()->Command6);
+    button(f1(), "Start")->setFocus();
+    QTest::mouseClick(picture(f1(), "Back90"), Qt::LeftButton, {}, QPoint(340, 5));  // between the balls
+    EXPECT_EQ(f1()->focusWidget(), button(f1(), "Command6"));
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <functional>
 
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -63,7 +64,7 @@ TEST_F(HistoryOnDiskTest, ACallThatCannotBeSavedSaysSoAndTheNextThatCanSavesTheW
     QDir().mkdir(history());  // nothing can be written where the file was
     call({33, 60});
     EXPECT_EQ(svc.dialogs.texts(), (QStringList{notSaved(), notSaved()}));
-    EXPECT_EQ(f1()->Text2->text(), "4");  // the game went on
+    EXPECT_EQ(textBox(f1(), "Text2")->text(), "4");  // the game went on
 
     QDir().rmdir(history());
     call({80});

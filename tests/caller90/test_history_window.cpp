@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -27,36 +28,36 @@ TEST_F(HistoryTest, ShowHistoryDocksBesideTheCallerAndFollowsIt) {
     EXPECT_EQ(f8()->frameGeometry().topLeft(), besideCaller());
 
     // Undocked: it stays put.
-    f8()->Check1->click();
+    checkBox(f8(), "Check1")->click();
     EXPECT_FALSE(f8()->docked());
-    EXPECT_EQ(f8()->Check1->value(), 0);
+    EXPECT_EQ(checkBox(f8(), "Check1")->value(), 0);
     const QPoint kept = f8()->pos();
     f1()->move(f1()->pos() + QPoint(25, 0));
     EXPECT_EQ(f8()->pos(), kept);
 
     // Docked again: beside the caller, rows rebuilt, list at its top.
-    f8()->VScroll1->setValue(3000);
-    f8()->Check1->click();
+    scrollBar(f8(), "VScroll1")->setValue(3000);
+    checkBox(f8(), "Check1")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f8()->isVisible());
     EXPECT_EQ(f8()->frameGeometry().topLeft(), besideCaller());
-    EXPECT_EQ(f8()->VScroll1->value(), 0);
-    EXPECT_EQ(f8()->Label1[1]->text(), "3-80");
-    EXPECT_EQ(f8()->Label1[3]->text(), "1-5");
+    EXPECT_EQ(scrollBar(f8(), "VScroll1")->value(), 0);
+    EXPECT_EQ(label(f8(), "Label1", 1)->text(), "3-80");
+    EXPECT_EQ(label(f8(), "Label1", 3)->text(), "1-5");
 }
 
 TEST_F(HistoryTest, ScrollingMovesTheRowsAndResetReturnsToTheTop) {
     call({5, 17, 80});
     typeKey(f1(), Qt::Key_H);
-    const int top1 = f8()->Label1[1]->y();
-    f8()->VScroll1->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(f8()->VScroll1->value(), 1000);
-    EXPECT_EQ(f8()->Label1[1]->y(), platform::twipsToPixels(105 - 1000));
-    EXPECT_EQ(f8()->Label1[2]->y() - f8()->Label1[1]->y(), 25);
+    const int top1 = label(f8(), "Label1", 1)->y();
+    scrollBar(f8(), "VScroll1")->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(scrollBar(f8(), "VScroll1")->value(), 1000);
+    EXPECT_EQ(label(f8(), "Label1", 1)->y(), platform::twipsToPixels(105 - 1000));
+    EXPECT_EQ(label(f8(), "Label1", 2)->y() - label(f8(), "Label1", 1)->y(), 25);
     svc.dialogs.answers = {Answer::Yes};
-    f1()->Reset->click();
-    EXPECT_EQ(f8()->VScroll1->value(), 1);
-    EXPECT_EQ(f8()->Label1[1]->y(), top1);
+    button(f1(), "Reset")->click();
+    EXPECT_EQ(scrollBar(f8(), "VScroll1")->value(), 1);
+    EXPECT_EQ(label(f8(), "Label1", 1)->y(), top1);
 }
 
 TEST_F(HistoryTest, TheLastOfNinetyRowsCanBeScrolledIntoView) {
@@ -64,9 +65,9 @@ TEST_F(HistoryTest, TheLastOfNinetyRowsCanBeScrolledIntoView) {
     for (int n = 90; n >= 1; --n) all.push_back(n);
     call(all);
     typeKey(f1(), Qt::Key_H);
-    f8()->VScroll1->setValue(f8()->VScroll1->maximum());
-    const QRect last = f8()->Label1[90]->geometry();
-    EXPECT_EQ(f8()->Label1[90]->text(), "1-90");
+    scrollBar(f8(), "VScroll1")->setValue(scrollBar(f8(), "VScroll1")->maximum());
+    const QRect last = label(f8(), "Label1", 90)->geometry();
+    EXPECT_EQ(label(f8(), "Label1", 90)->text(), "1-90");
     EXPECT_GE(last.top(), 0);
     EXPECT_LE(last.bottom(), f8()->height());
 }
@@ -74,24 +75,24 @@ TEST_F(HistoryTest, TheLastOfNinetyRowsCanBeScrolledIntoView) {
 TEST_F(HistoryTest, AClosedWindowComesBackFromItsDesign) {
     call({5, 17});
     typeKey(f1(), Qt::Key_H);
-    f8()->VScroll1->setValue(2000);
+    scrollBar(f8(), "VScroll1")->setValue(2000);
     f8()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(app->slot8().loaded());
     HistoryWindow90 *again = f8();
-    EXPECT_EQ(again->VScroll1->value(), 0);
-    EXPECT_EQ(again->Check1->value(), 1);
-    EXPECT_TRUE(again->Label1[1]->isHidden());  // rows wait for the next call
+    EXPECT_EQ(scrollBar(again, "VScroll1")->value(), 0);
+    EXPECT_EQ(checkBox(again, "Check1")->value(), 1);
+    EXPECT_TRUE(label(again, "Label1", 1)->isHidden());  // rows wait for the next call
     call({60});
-    EXPECT_EQ(again->Label1[1]->text(), "3-60");
+    EXPECT_EQ(label(again, "Label1", 1)->text(), "3-60");
 }
 
 TEST_F(HistoryTest, RowsLookAsDesigned) {
     call({5, 17});
     typeKey(f1(), Qt::Key_H);
-    EXPECT_EQ(f8()->Label1[1]->backColor(), platform::rgbHex(0x8080FF));
-    EXPECT_EQ(f8()->Label1[1]->foreColor(), platform::rgbHex(0x80FFFF));
-    EXPECT_EQ(f8()->Label1[1]->toolTip(), "Last number called");
-    EXPECT_EQ(f8()->Label1[2]->backColor(), platform::rgbHex(0x80FFFF));
-    EXPECT_EQ(f8()->Label1[2]->size(), QSize(53, 24));
+    EXPECT_EQ(label(f8(), "Label1", 1)->backColor(), platform::rgbHex(0x8080FF));
+    EXPECT_EQ(label(f8(), "Label1", 1)->foreColor(), platform::rgbHex(0x80FFFF));
+    EXPECT_EQ(label(f8(), "Label1", 1)->toolTip(), "Last number called");
+    EXPECT_EQ(label(f8(), "Label1", 2)->backColor(), platform::rgbHex(0x80FFFF));
+    EXPECT_EQ(label(f8(), "Label1", 2)->size(), QSize(53, 24));
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/qt_dialogs.h"
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -39,20 +40,20 @@ protected:
     // Puts the keyboard focus where the operator might have left it.
     void focus(Focus where) {
         switch (where) {
-        case Focus::Button: f1()->Command6->setFocus(); break;
+        case Focus::Button: button(f1(), "Command6")->setFocus(); break;
         case Focus::OptionList:
-            f1()->List1->show();
-            f1()->List1->setFocus();
+            listBox(f1(), "List1")->show();
+            listBox(f1(), "List1")->setFocus();
             break;
         case Focus::TextBox:
-            f1()->Text3->show();
-            f1()->Text3->setFocus();
+            textBox(f1(), "Text3")->show();
+            textBox(f1(), "Text3")->setFocus();
             break;
         case Focus::Window: f1()->setFocus(); break;
         }
     }
 
-    void counterShown() { app->form16()->Check4->setValue(1); }
+    void counterShown() { checkBox(app->form16(), "Check4")->setValue(1); }
 };
 
 const char *name(int focus) {
@@ -68,13 +69,13 @@ TEST_F(KeyTest, EachCallerKeyActsOnceWhereverTheFocusIs) {
         const auto f = Focus(where);
 
         focus(f);
-        QSignalSpy autoStart(f1()->Command4, &QPushButton::clicked);
+        QSignalSpy autoStart(button(f1(), "Command4"), &QPushButton::clicked);
         typeKey(f1(), Qt::Key_A);
         EXPECT_EQ(autoStart.count(), 1);
-        f1()->Command5->click();
+        button(f1(), "Command5")->click();
 
         focus(f);
-        QSignalSpy fullScreen(f1()->Command1, &QPushButton::clicked);
+        QSignalSpy fullScreen(button(f1(), "Command1"), &QPushButton::clicked);
         typeKey(f1(), Qt::Key_F);
         EXPECT_EQ(fullScreen.count(), 1);
         typeKey(f3(), Qt::Key_E);  // back to the caller window
@@ -104,17 +105,17 @@ TEST_F(KeyTest, ResetKeyAsksEachQuestionOnceWhereverTheFocusIs) {
 }
 
 TEST_F(KeyTest, EachBoardKeyActsOnce) {
-    f1()->List1->choose(0);  // the board, calling by Enter
+    listBox(f1(), "List1")->choose(0);  // the board, calling by Enter
     ASSERT_TRUE(app->flashBoardShowing());
     willDraw({4, 5});
     typeKey(f3(), Qt::Key_Return);
     EXPECT_EQ(st().callCount90, 1);
 
-    const bool cardShown = !f3()->Image3->isHidden();
+    const bool cardShown = !picture(f3(), "Image3")->isHidden();
     typeKey(f3(), Qt::Key_F1);  // a second run would put the card back
-    EXPECT_EQ(f3()->Image3->isHidden(), cardShown);
+    EXPECT_EQ(picture(f3(), "Image3")->isHidden(), cardShown);
 
-    QSignalSpy check(f1()->Command6, &QPushButton::clicked);
+    QSignalSpy check(button(f1(), "Command6"), &QPushButton::clicked);
     typeKey(f3(), Qt::Key_Space);
     EXPECT_EQ(check.count(), 1);
 
@@ -131,7 +132,7 @@ TEST_F(KeyTest, TheEnterThatAnswersAQuestionCallsNothing) {
     real.dialogs = &platform::qtDialogs();
     platform::setServices(real);
 
-    f1()->List1->choose(0);  // the board, calling by Enter
+    listBox(f1(), "List1")->choose(0);  // the board, calling by Enter
     call({30, 31});
     int boxes = 0;
     // The operator answers each box with Enter: the press goes to the box.
@@ -165,7 +166,7 @@ TEST_F(KeyTest, TheEnterThatAnswersAQuestionCallsNothing) {
 }
 
 TEST_F(KeyTest, AResetAskedForDuringAPauseRunsWhenTheCallIsOnDisk) {
-    f1()->List1->choose(4);  // voice on: every call pauses
+    listBox(f1(), "List1")->choose(4);  // voice on: every call pauses
     struct Case {
         const char *how;
         std::function<void(KeyTest &)> ask;
@@ -173,7 +174,7 @@ TEST_F(KeyTest, AResetAskedForDuringAPauseRunsWhenTheCallIsOnDisk) {
     const Case cases[] = {
         {"R in the caller window", [](KeyTest &t) { typeKey(t.f1(), Qt::Key_R); }},
         {"R on the board", [](KeyTest &t) { typeKey(t.f3(), Qt::Key_R); }},
-        {"a click on Reset", [](KeyTest &t) { QTest::mouseClick(t.f1()->Reset, Qt::LeftButton); }},
+        {"a click on Reset", [](KeyTest &t) { QTest::mouseClick(button(t.f1(), "Reset"), Qt::LeftButton); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.how);
@@ -191,16 +192,16 @@ TEST_F(KeyTest, AResetAskedForDuringAPauseRunsWhenTheCallIsOnDisk) {
             asked = true;
             c.ask(*this);
             EXPECT_TRUE(svc.dialogs.shown.empty()) << "the reset ran inside the pause";
-            EXPECT_FALSE(f1()->Timer1->enabled()) << "automatic calling went on";
+            EXPECT_FALSE(timer(f1(), "Timer1")->enabled()) << "automatic calling went on";
         };
         willDraw({4});
-        f1()->Start->click();
+        button(f1(), "Start")->click();
         svc.waiting.duringPause = nullptr;
         svc.dialogs.whileShown = nullptr;
         EXPECT_EQ(svc.dialogs.texts(), QStringList{"Reset 90 Ball! Are you sure?"});
         EXPECT_EQ(onDiskWhenAsked, " 2 \r\n 3 \r\n 4 \r\n");  // the call finished first
         EXPECT_EQ(st().callCount90, 0);
-        EXPECT_FALSE(f1()->Timer1->enabled());
-        EXPECT_FALSE(f1()->Command4->isHidden());
+        EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
+        EXPECT_FALSE(button(f1(), "Command4")->isHidden());
     }
 }

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "caller90/call_names.h"
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -11,23 +12,23 @@ namespace {
 
 class ResetTest : public StartedAppTest {
 protected:
-    void counterShown() { app->form16()->Check4->setValue(1); }
+    void counterShown() { checkBox(app->form16(), "Check4")->setValue(1); }
 };
 
 }  // namespace
 
 TEST_F(ResetTest, NoKeepsEveryCallButStopsAutomaticCalling) {
     call({5, 17});
-    f1()->Command4->click();
-    ASSERT_TRUE(f1()->Timer1->enabled());
+    button(f1(), "Command4")->click();
+    ASSERT_TRUE(timer(f1(), "Timer1")->enabled());
     svc.dialogs.answers = {Answer::No};
-    f1()->Reset->click();
+    button(f1(), "Reset")->click();
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Reset 90 Ball! Are you sure?"});
     EXPECT_EQ(st().callCount90, 2);
-    EXPECT_FALSE(f1()->Picture1[17]->isHidden());
-    EXPECT_FALSE(f1()->Timer1->enabled());
-    EXPECT_FALSE(f1()->Command4->isHidden());
-    EXPECT_TRUE(f1()->Command5->isHidden());
+    EXPECT_FALSE(picture(f1(), "Picture1", 17)->isHidden());
+    EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
+    EXPECT_FALSE(button(f1(), "Command4")->isHidden());
+    EXPECT_TRUE(button(f1(), "Command5")->isHidden());
     call({60});  // the history file is still open and goes on
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n 17 \r\n 60 \r\n");
 }
@@ -35,26 +36,26 @@ TEST_F(ResetTest, NoKeepsEveryCallButStopsAutomaticCalling) {
 TEST_F(ResetTest, YesClearsTheGameEverywhere) {
     typeKey(f1(), Qt::Key_H);
     call({5, 17, 80});
-    f1()->Command3->click();
+    button(f1(), "Command3")->click();
     svc.dialogs.answers = {Answer::Yes};
-    f1()->Reset->click();
+    button(f1(), "Reset")->click();
     EXPECT_EQ(st().callCount90, 0);
     EXPECT_EQ(st().winStage90, 1);
     EXPECT_EQ(st().currentNumber90, 80);  // kept, but meaningless now
-    for (int n : {5, 17, 80}) EXPECT_TRUE(f1()->Picture1[n]->isHidden());
-    EXPECT_EQ(f1()->Label3->text(), "0");
-    EXPECT_EQ(f1()->Text2->text(), "0");
-    EXPECT_EQ(f1()->Label1->text(), idleCallCaption());
-    EXPECT_EQ(f3()->Label1->text(), "0");
-    EXPECT_EQ(f3()->Label2->text(), "0");
-    EXPECT_EQ(f3()->Label5->text(), idleCallCaption());
-    EXPECT_EQ(f3()->Label7[80]->foreColor(), platform::rgbHex(0x404040));
-    EXPECT_TRUE(f8()->Label1[1]->isHidden());
-    EXPECT_EQ(f8()->VScroll1->value(), 1);
+    for (int n : {5, 17, 80}) EXPECT_TRUE(picture(f1(), "Picture1", n)->isHidden());
+    EXPECT_EQ(label(f1(), "Label3")->text(), "0");
+    EXPECT_EQ(textBox(f1(), "Text2")->text(), "0");
+    EXPECT_EQ(label(f1(), "Label1")->text(), idleCallCaption());
+    EXPECT_EQ(label(f3(), "Label1")->text(), "0");
+    EXPECT_EQ(label(f3(), "Label2")->text(), "0");
+    EXPECT_EQ(label(f3(), "Label5")->text(), idleCallCaption());
+    EXPECT_EQ(label(f3(), "Label7", 80)->foreColor(), platform::rgbHex(0x404040));
+    EXPECT_TRUE(label(f8(), "Label1", 1)->isHidden());
+    EXPECT_EQ(scrollBar(f8(), "VScroll1")->value(), 1);
     EXPECT_EQ(read("System/NumStoreFile.txt"), "");
     call({44});
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 44 \r\n");
-    EXPECT_EQ(f8()->Label1[1]->text(), "1-44");
+    EXPECT_EQ(label(f8(), "Label1", 1)->text(), "1-44");
 }
 
 TEST_F(ResetTest, GameCounterIsAskedFirstAndCountsUp) {
@@ -68,17 +69,17 @@ TEST_F(ResetTest, GameCounterIsAskedFirstAndCountsUp) {
         call({3});
         svc.dialogs.shown.clear();
         svc.dialogs.answers = {Answer::Yes, Answer::Yes};
-        f1()->Reset->click();
+        button(f1(), "Reset")->click();
         EXPECT_EQ(svc.dialogs.texts(), (QStringList{"Increase game counter?", "Reset 90 Ball! Are you sure?"}));
         EXPECT_EQ(st().gameCounter, c.after);
-        EXPECT_EQ(app->form10()->Label1->text(), c.shown);
-        EXPECT_EQ(app->form16()->Text11->text(), QString::number(c.after));
-        EXPECT_EQ(f3()->Label10->text(), c.shown);
+        EXPECT_EQ(label(app->form10(), "Label1")->text(), c.shown);
+        EXPECT_EQ(textBox(app->form16(), "Text11")->text(), QString::number(c.after));
+        EXPECT_EQ(label(f3(), "Label10")->text(), c.shown);
     }
     // No to the counter leaves it; the game question still decides the game.
     call({4});
     svc.dialogs.answers = {Answer::No, Answer::No};
-    f1()->Reset->click();
+    button(f1(), "Reset")->click();
     EXPECT_EQ(st().gameCounter, 1);
     EXPECT_EQ(st().callCount90, 1);
 }
@@ -89,7 +90,7 @@ TEST_F(ResetTest, AfterNinetyCallsOnlyTheCounterIsAsked) {
     call(all);
     counterShown();
     svc.dialogs.answers = {Answer::No};
-    f1()->Reset->click();
+    button(f1(), "Reset")->click();
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Increase game counter?"});
     EXPECT_EQ(st().callCount90, 0);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "checks/card_check_window.h"
+#include "support/controls.h"
 #include "support/test_app.h"
 
 namespace tallyhall::testing {
@@ -124,12 +125,12 @@ protected:
 
     CardSquareSet backIs(platform::Colour c) const {
         CardSquareSet set;
-        for (int s = 1; s <= 25; ++s) set[size_t(s - 1)] = f15->Text1[s]->backColor() == c;
+        for (int s = 1; s <= 25; ++s) set[size_t(s - 1)] = textBox(f15, "Text1", s)->backColor() == c;
         return set;
     }
     CardSquareSet textIs(platform::Colour c) const {
         CardSquareSet set;
-        for (int s = 1; s <= 25; ++s) set[size_t(s - 1)] = f15->Text1[s]->foreColor() == c;
+        for (int s = 1; s <= 25; ++s) set[size_t(s - 1)] = textBox(f15, "Text1", s)->foreColor() == c;
         return set;
     }
     CardSquareSet painted() const { return backIs(platform::kSysActiveBorder); }
@@ -138,7 +139,7 @@ protected:
     std::vector<QString> shownSquares() const {
         std::vector<QString> out;
         for (int s = 1; s <= 25; ++s)
-            if (s != kFreeCentreSquare) out.push_back(f15->Text1[s]->text());
+            if (s != kFreeCentreSquare) out.push_back(textBox(f15, "Text1", s)->text());
         return out;
     }
     std::vector<QString> cardSquares(int card) const {

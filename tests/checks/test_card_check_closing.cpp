@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "checks/card_check_fixture.h"
+#include "support/controls.h"
 
 using namespace tallyhall;
 using namespace tallyhall::testing;
@@ -56,7 +57,7 @@ TEST_F(CardCheckTest, InputDuringTheWinDisplayFollowsTheVerdict) {
             type("12");  // the next claim's number, typed early
             key(Qt::Key_Escape);
         }
-        entryDuring.push_back(f15->Text2->text());
+        entryDuring.push_back(textBox(f15, "Text2")->text());
         showingDuring.push_back(f15->isVisible());
     };
     check(card);
@@ -67,7 +68,7 @@ TEST_F(CardCheckTest, InputDuringTheWinDisplayFollowsTheVerdict) {
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(f15->isVisible());
     EXPECT_EQ(f15->shownCard(), 0);  // Esc came after "12" and cleared it
-    EXPECT_EQ(f15->Text2->text(), "");
+    EXPECT_EQ(textBox(f15, "Text2")->text(), "");
 }
 
 TEST_F(CardCheckTest, KeysTypedDuringTheDisplayReachTheEntryAfterIt) {
@@ -81,9 +82,9 @@ TEST_F(CardCheckTest, KeysTypedDuringTheDisplayReachTheEntryAfterIt) {
     check(card);
     EXPECT_EQ(f15->shownCard(), card);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(f15->Text2->text(), "12");
+    EXPECT_EQ(textBox(f15, "Text2")->text(), "12");
     EXPECT_EQ(f15->shownCard(), 12);
-    EXPECT_EQ(f15->Text3->text(), "0012");
+    EXPECT_EQ(textBox(f15, "Text3")->text(), "0012");
 }
 
 TEST_F(CardCheckTest, ClosingTellsARunningSessionOnce) {
@@ -158,11 +159,12 @@ TEST_F(CardCheckTest, WindowHoldsEveryControl) {
     EXPECT_EQ(f15->size(), QSize(710, 461));
     const QRect inside = f15->rect();
     for (QWidget *w : f15->findChildren<QWidget *>()) {
-        if (w == f15->Text1[kFreeCentreSquare]) continue;
+        if (w == textBox(f15, "Text1", kFreeCentreSquare)) continue;
         EXPECT_TRUE(inside.contains(QRect(w->mapTo(f15.get(), QPoint(0, 0)), w->size())))
             << w->objectName().toStdString() << " is cut off";
     }
-    EXPECT_FALSE(f15->Text1[kFreeCentreSquare]->geometry().intersects(inside));  // the centre's number is never seen
+    EXPECT_FALSE(
+        textBox(f15, "Text1", kFreeCentreSquare)->geometry().intersects(inside));  // the centre's number is never seen
 
     const QString shots = qEnvironmentVariable("TALLYHALL_SHOTS");
     if (shots.isEmpty()) return;

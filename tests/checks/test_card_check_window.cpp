@@ -1,6 +1,7 @@
 // The 75-ball check window driven as the caller drives it: the check button
 // opens it with the pattern, the card number is typed, Enter gives the verdict.
 #include "checks/card_check_fixture.h"
+#include "support/controls.h"
 
 using namespace tallyhall;
 using namespace tallyhall::testing;
@@ -29,9 +30,9 @@ std::vector<int> squaresIn(const CardSquareSet &set) {
 
 TEST_F(CardCheckTest, OpeningPaintsThePatternAndWaitsForTheNumber) {
     EXPECT_EQ(f15->windowTitle(), "Check (Esc to close)");
-    EXPECT_EQ(f15->Frame1->text(), "Ticket No");
-    EXPECT_EQ(f15->Text1[0]->text(), "FREE");
-    EXPECT_EQ(f15->Text3->text(), "0000");
+    EXPECT_EQ(frame(f15, "Frame1")->text(), "Ticket No");
+    EXPECT_EQ(textBox(f15, "Text1", 0)->text(), "FREE");
+    EXPECT_EQ(textBox(f15, "Text3")->text(), "0000");
     struct Case {
         const char *what;
         PatternView pattern;
@@ -48,8 +49,8 @@ TEST_F(CardCheckTest, OpeningPaintsThePatternAndWaitsForTheNumber) {
         EXPECT_TRUE(f15->showing()) << c.what;
         EXPECT_EQ(painted(), c.painted) << c.what;
         EXPECT_EQ(backIs(kSysWindowBackground) & kAllButCentre, kAllButCentre & ~c.painted) << c.what;
-        EXPECT_EQ(QApplication::focusWidget(), f15->Text2) << c.what;
-        EXPECT_TRUE(f15->Text1[kFreeCentreSquare]->isHidden()) << c.what;
+        EXPECT_EQ(QApplication::focusWidget(), textBox(f15, "Text2")) << c.what;
+        EXPECT_TRUE(textBox(f15, "Text1", kFreeCentreSquare)->isHidden()) << c.what;
         key(Qt::Key_Escape);
     }
 }
@@ -77,8 +78,8 @@ TEST_F(CardCheckTest, EntryRepairsWhatIsTypedAndShowsTheCard) {
         key(Qt::Key_Backspace);
         ASSERT_EQ(f15->shownCard(), 1);
         type(c.typed);
-        EXPECT_EQ(f15->Text2->text(), c.entry) << c.typed;
-        EXPECT_EQ(f15->Text3->text(), c.digits) << c.typed;
+        EXPECT_EQ(textBox(f15, "Text2")->text(), c.entry) << c.typed;
+        EXPECT_EQ(textBox(f15, "Text3")->text(), c.digits) << c.typed;
         EXPECT_EQ(shownSquares(), cardSquares(c.card)) << c.typed;
         EXPECT_EQ(textIs(0), CardSquareSet().set()) << c.typed;  // all black until checked
         for (int i = 0; i < 4; ++i) key(Qt::Key_Backspace);
@@ -125,13 +126,13 @@ TEST_F(CardCheckTest, VerdictOnTheCardFollowsThePattern) {
             EXPECT_EQ(blinkedOff[i], i % 2 ? pattern : CardSquareSet{}) << c.what << " wait " << i;
         EXPECT_EQ(waiting.sleeps, std::vector<int>(waits, kWinBlinkHalfMs)) << c.what;
 
-        EXPECT_EQ(f15->Picture3->isVisible(), !c.wins) << c.what;
-        EXPECT_TRUE(f15->Picture1->isHidden()) << c.what;
-        EXPECT_TRUE(f15->Picture2->isHidden()) << c.what;
-        EXPECT_TRUE(f15->Text2->isEnabled()) << c.what;
-        EXPECT_EQ(f15->Text2->text(), "") << c.what;
-        EXPECT_EQ(QApplication::focusWidget(), f15->Text2) << c.what;
-        EXPECT_EQ(f15->Text3->text(), "0007") << c.what;
+        EXPECT_EQ(picture(f15, "Picture3")->isVisible(), !c.wins) << c.what;
+        EXPECT_TRUE(picture(f15, "Picture1")->isHidden()) << c.what;
+        EXPECT_TRUE(picture(f15, "Picture2")->isHidden()) << c.what;
+        EXPECT_TRUE(textBox(f15, "Text2")->isEnabled()) << c.what;
+        EXPECT_EQ(textBox(f15, "Text2")->text(), "") << c.what;
+        EXPECT_EQ(QApplication::focusWidget(), textBox(f15, "Text2")) << c.what;
+        EXPECT_EQ(textBox(f15, "Text3")->text(), "0007") << c.what;
         EXPECT_EQ(shownSquares(), cardSquares(card)) << c.what;  // the card stays for a second look
         EXPECT_EQ(st().winConfirmed, 0) << c.what;               // no session running
         key(Qt::Key_Escape);
@@ -147,14 +148,14 @@ TEST_F(CardCheckTest, WinIsAnnouncedWithBingoAndWinnerBlinking) {
     };
     std::vector<Seen> seen;
     waiting.onEvents = [&] {
-        seen.push_back({f15->Picture1->isVisible(), f15->Picture2->isVisible(), f15->Picture3->isVisible(),
-                        f15->Text2->isEnabled()});
+        seen.push_back({picture(f15, "Picture1")->isVisible(), picture(f15, "Picture2")->isVisible(),
+                        picture(f15, "Picture3")->isVisible(), textBox(f15, "Text2")->isEnabled()});
     };
     type("299");
     key(Qt::Key_Return);  // card 299 first: SORRY NO WIN stays up until the winner
-    ASSERT_TRUE(f15->Picture3->isVisible());
+    ASSERT_TRUE(picture(f15, "Picture3")->isVisible());
     type("300");
-    ASSERT_FALSE(f15->Picture3->isVisible());  // a new card takes the old verdict away
+    ASSERT_FALSE(picture(f15, "Picture3")->isVisible());  // a new card takes the old verdict away
     key(Qt::Key_Return);
     ASSERT_EQ(seen.size(), size_t(kWinBlinks));
     for (const Seen &s : seen) {
@@ -170,12 +171,12 @@ TEST_F(CardCheckTest, NoCardShownChangesNothing) {
     open(tablePattern(kMultiLinePattern));
     st().patternIndex = kMultiLinePattern;
     key(Qt::Key_Return);
-    f15->Command1->click();
+    button(f15, "Command1")->click();
     EXPECT_TRUE(caller()->selected.empty());
     EXPECT_TRUE(caller()->multiLineShown.empty());
-    EXPECT_TRUE(f15->Text2->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), f15->Text2);
-    EXPECT_FALSE(f15->Picture3->isVisible());
+    EXPECT_TRUE(textBox(f15, "Text2")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), textBox(f15, "Text2"));
+    EXPECT_FALSE(picture(f15, "Picture3")->isVisible());
     type("12");
     EXPECT_EQ(f15->shownCard(), 12);  // still usable
 }
@@ -230,10 +231,10 @@ TEST_F(CardCheckTest, MultiLineTriesEachLineOnTheCallersGrid) {
         EXPECT_EQ(asked, expected) << c.what;
         EXPECT_EQ(caller()->multiLineShown, (std::vector<bool>{false, true})) << c.what;
         EXPECT_EQ(st().patternIndex, kMultiLinePattern) << c.what;
-        EXPECT_EQ(f15->Picture3->isVisible(), c.wins.empty()) << c.what;
+        EXPECT_EQ(picture(f15, "Picture3")->isVisible(), c.wins.empty()) << c.what;
         EXPECT_EQ(painted(), CardSquareSet{}) << c.what;
         EXPECT_TRUE(f15->isEnabled()) << c.what;
-        EXPECT_EQ(QApplication::focusWidget(), f15->Text2) << c.what;
+        EXPECT_EQ(QApplication::focusWidget(), textBox(f15, "Text2")) << c.what;
         key(Qt::Key_Escape);
     }
 }

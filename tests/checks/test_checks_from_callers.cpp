@@ -9,6 +9,7 @@
 #include "checks/card_check_window.h"
 #include "checks/ticket_check_window.h"
 #include "checks/win_rules.h"
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -43,7 +44,7 @@ class ChecksFromCallers : public StartedAppTest {
 protected:
     void SetUp() override {
         StartedAppTest::SetUp();
-        f1()->menuBar->findChild<QAction *>("sevenTfive")->trigger();
+        menuItem(f1(), "sevenTfive")->trigger();
     }
     CallerWindow75 *f5() { return app->form5(); }
     CardCheckWindow *f15() { return app->form15(); }
@@ -71,30 +72,30 @@ protected:
 TEST_F(TicketChecksFromCaller, TwoLinesClaimedFromTheCheckButtonWhileCallingAutomatically) {
     st().winStage90 = 2;
     f1()->winStageTick();
-    ASSERT_EQ(f1()->Label5->text(), "ANY TWO LINES");
+    ASSERT_EQ(label(f1(), "Label5")->text(), "ANY TWO LINES");
     std::vector<int> lines = row(42, 0);
     const std::vector<int> second = row(42, 2);
     lines.insert(lines.end(), second.begin(), second.end() - 1);  // one short
     call(lines);
-    f1()->Timer1->setEnabled(true);
+    timer(f1(), "Timer1")->setEnabled(true);
 
-    QTest::mouseClick(f1()->Command6, Qt::LeftButton);
-    EXPECT_FALSE(f1()->Timer1->enabled()) << "automatic calling stops for a claim";
+    QTest::mouseClick(button(f1(), "Command6"), Qt::LeftButton);
+    EXPECT_FALSE(timer(f1(), "Timer1")->enabled()) << "automatic calling stops for a claim";
     ASSERT_TRUE(f14()->isVisible());
-    EXPECT_EQ(f14()->Label2->text(), "ANY TWO LINES");
+    EXPECT_EQ(label(f14(), "Label2")->text(), "ANY TWO LINES");
     claim(QStringLiteral("42"));
     EXPECT_FALSE(announcedWin());
-    EXPECT_EQ(f14()->Label1->text(), "SORRY NO WIN");
+    EXPECT_EQ(label(f14(), "Label1")->text(), "SORRY NO WIN");
 
     // Esc leaves; the caller goes on and the missing number comes up.
     QTest::keyClick(f14()->focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(f14()->isVisible());
     call({second.back()});
-    QTest::mouseClick(f1()->Command6, Qt::LeftButton);
+    QTest::mouseClick(button(f1(), "Command6"), Qt::LeftButton);
     svc.waiting.sleeps.clear();
     claim(QStringLiteral("42"));
     EXPECT_TRUE(announcedWin());
-    EXPECT_EQ(f14()->Label1->text(), "WINNER");
+    EXPECT_EQ(label(f14(), "Label1")->text(), "WINNER");
 }
 
 TEST_F(TicketChecksFromCaller, SpaceOnTheFlashBoardOpensTheCheckAndANumberTooHighShowsTheLastTicket) {
@@ -103,42 +104,42 @@ TEST_F(TicketChecksFromCaller, SpaceOnTheFlashBoardOpensTheCheckAndANumberTooHig
     typeKey(f3(), Qt::Key_Space);
     ASSERT_TRUE(f14()->isVisible());
     QTest::keyClicks(f14()->focusWidget(), QStringLiteral("6000"));
-    EXPECT_EQ(f14()->Text2->text(), "4999");
-    EXPECT_EQ(f14()->Text3->text(), "4999");
+    EXPECT_EQ(textBox(f14(), "Text2")->text(), "4999");
+    EXPECT_EQ(ctl<platform::TextArea>(f14(), "Text3")->text(), "4999");
     for (int square = 0; square < TicketStore::kSquares; ++square) {
         const int n = st().ticketStore90.square(4999, square);
-        EXPECT_EQ(f14()->Text1[square]->text(), n ? QString::number(n) : QString()) << square;
+        EXPECT_EQ(textBox(f14(), "Text1", square)->text(), n ? QString::number(n) : QString()) << square;
     }
 }
 
 TEST_F(ChecksFromCallers, AFullBoardClaimFromThe75BallWindow) {
-    for (int i = 0; i < 1; ++i) f5()->Command5->click();  // "Full Board"
-    ASSERT_EQ(f5()->Label5->text(), "Full Board");
+    for (int i = 0; i < 1; ++i) button(f5(), "Command5")->click();  // "Full Board"
+    ASSERT_EQ(label(f5(), "Label5")->text(), "Full Board");
     callCard(7, 25);  // all but the last square
-    f5()->Command8->click();
+    button(f5(), "Command8")->click();
     ASSERT_TRUE(f15()->isVisible());
     claim(7);
     EXPECT_FALSE(announcedWin());
-    EXPECT_FALSE(f15()->Picture3->isHidden()) << "no SORRY NO WIN";
+    EXPECT_FALSE(picture(f15(), "Picture3")->isHidden()) << "no SORRY NO WIN";
 
     f5()->callNumber(cardNumbers(st().cardStore75, 7)[24]);
-    f5()->Command8->click();
+    button(f5(), "Command8")->click();
     svc.waiting.sleeps.clear();
     claim(7);
     EXPECT_TRUE(announcedWin());
-    EXPECT_TRUE(f15()->Picture3->isHidden());
+    EXPECT_TRUE(picture(f15(), "Picture3")->isHidden());
 }
 
 TEST_F(ChecksFromCallers, AMultiLineClaimStepsTheCallersGridAndComesBackToMultiLine) {
-    ASSERT_EQ(f5()->Label5->text(), "Multi Line");
+    ASSERT_EQ(label(f5(), "Label5")->text(), "Multi Line");
     // The card's third row: four numbers around the free centre.
     const CardNumbers numbers = cardNumbers(st().cardStore75, 12);
     for (int square : {11, 12, 14, 15}) f5()->callNumber(numbers[size_t(square - 1)]);
-    f5()->Command8->click();
+    button(f5(), "Command8")->click();
     svc.waiting.sleeps.clear();
     claim(12);
     EXPECT_TRUE(announcedWin());
     EXPECT_EQ(st().patternIndex, 0);
-    EXPECT_EQ(f5()->Label5->text(), "Multi Line");
-    EXPECT_FALSE(f5()->Picture8->isHidden());
+    EXPECT_EQ(label(f5(), "Label5")->text(), "Multi Line");
+    EXPECT_FALSE(picture(f5(), "Picture8")->isHidden());
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "checks/ticket_check_window.h"
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -53,9 +54,10 @@ protected:
         callerSlot.setFactory([this] { return caller.get(); });
         sessionSlot.setFactory([this] { return session.get(); });
         callerSlot.get();
-        check = std::make_unique<TicketCheckWindow>(st(), TicketCheckLinks{platform::WindowLink<TicketCheckOwner>(callerSlot),
-                                                           platform::WindowLink<SessionWinSteps>(sessionSlot)});
-        session->verdict = check->Label1;
+        check = std::make_unique<TicketCheckWindow>(
+            st(), TicketCheckLinks{platform::WindowLink<TicketCheckOwner>(callerSlot),
+                                   platform::WindowLink<SessionWinSteps>(sessionSlot)});
+        session->verdict = label(check, "Label1");
     }
     void TearDown() override {
         svc.waiting.duringSleep = nullptr;
@@ -104,13 +106,14 @@ protected:
     }
     QStringList squaresShown() const {
         QStringList texts;
-        for (auto *square : check->Text1) texts << square->text();
+        for (int p = 0; p < TicketStore::kSquares; ++p) texts << textBox(check, "Text1", p)->text();
         return texts;
     }
     // The colours of the squares of row r (0..2).
     std::vector<Colour> rowColours(int r) const {
         std::vector<Colour> colours;
-        for (int c = 0; c < kTicketColumns; ++c) colours.push_back(check->Text1[r * kTicketColumns + c]->foreColor());
+        for (int c = 0; c < kTicketColumns; ++c)
+            colours.push_back(textBox(check, "Text1", r * kTicketColumns + c)->foreColor());
         return colours;
     }
     // Fresh game: no calls, no win confirmed.
@@ -169,10 +172,10 @@ TEST_F(TicketCheckTest, WinningRowBlinksUnderBingoAndTheWinIsConfirmed) {
     const long long startMs = svc.waiting.nowMs;
     svc.waiting.duringSleep = [&] {
         const QImage shot = check->grab().toImage();
-        const QRect rowRect = check->Text1[9]->geometry().united(check->Text1[17]->geometry());
+        const QRect rowRect = textBox(check, "Text1", 9)->geometry().united(textBox(check, "Text1", 17)->geometry());
         seen.push_back({svc.waiting.nowMs - startMs, rowColours(1), rowColours(0),
-                        check->Picture1->isVisible() && check->Picture2->isVisible(), redPixels(shot, rowRect),
-                        redPixels(shot, check->Picture1->geometry())});
+                        picture(check, "Picture1")->isVisible() && picture(check, "Picture2")->isVisible(),
+                        redPixels(shot, rowRect), redPixels(shot, picture(check, "Picture1")->geometry())});
         if (seen.size() <= 2)
             keepShot(shot, seen.size() == 1 ? QStringLiteral("ticket_check_blink_off.png")
                                             : QStringLiteral("ticket_check_winner.png"));
@@ -193,16 +196,16 @@ TEST_F(TicketCheckTest, WinningRowBlinksUnderBingoAndTheWinIsConfirmed) {
     }
     EXPECT_EQ(svc.waiting.nowMs - startMs, 2 * kWinBlinks * kWinBlinkHalfMs);
 
-    EXPECT_EQ(check->Label1->text(), "WINNER");
-    EXPECT_FALSE(check->Picture1->isVisible());
-    EXPECT_FALSE(check->Picture2->isVisible());
+    EXPECT_EQ(label(check, "Label1")->text(), "WINNER");
+    EXPECT_FALSE(picture(check, "Picture1")->isVisible());
+    EXPECT_FALSE(picture(check, "Picture2")->isVisible());
     EXPECT_EQ(squaresShown(), squaresOf(ticket)) << "the ticket stays on show";
     // The blink ends with the whole row red (its blanks show nothing), the rest black.
     EXPECT_EQ(rowColours(0), std::vector<Colour>(kTicketColumns, kBlack));
     EXPECT_EQ(rowColours(1), std::vector<Colour>(kTicketColumns, kRed));
     EXPECT_EQ(rowColours(2), std::vector<Colour>(kTicketColumns, kBlack));
-    EXPECT_EQ(QApplication::focusWidget(), check->Text2);
-    EXPECT_EQ(check->Text2->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), textBox(check, "Text2"));
+    EXPECT_EQ(textBox(check, "Text2")->text(), "");
     EXPECT_EQ(caller->paused, 1) << "the caller's buttons show calling paused";
     EXPECT_EQ(st().winConfirmed, 1);
     EXPECT_TRUE(st().winFound);
@@ -210,7 +213,7 @@ TEST_F(TicketCheckTest, WinningRowBlinksUnderBingoAndTheWinIsConfirmed) {
     // The next number typed shows its ticket; the verdict stays until the next check.
     type(QStringLiteral("7"));
     EXPECT_EQ(squaresShown(), squaresOf(7));
-    EXPECT_EQ(check->Label1->text(), "WINNER");
+    EXPECT_EQ(label(check, "Label1")->text(), "WINNER");
     keepShot(check->grab().toImage(), QStringLiteral("ticket_check_next.png"));
 }
 
@@ -244,10 +247,10 @@ TEST_F(TicketCheckTest, VerdictFollowsTheStageOnShow) {
         type(QString::number(ticket));
         const size_t sleepsBefore = svc.waiting.sleeps.size();
         if (c.click)
-            QTest::mouseClick(check->Command1, Qt::LeftButton);
+            QTest::mouseClick(button(check, "Command1"), Qt::LeftButton);
         else
             press(Qt::Key_Return);
-        EXPECT_EQ(check->Label1->text(), c.winner ? "WINNER" : "SORRY NO WIN");
+        EXPECT_EQ(label(check, "Label1")->text(), c.winner ? "WINNER" : "SORRY NO WIN");
         EXPECT_EQ(svc.waiting.sleeps.size() - sleepsBefore, c.winner ? size_t(2 * kWinBlinks) : 0u);
         EXPECT_EQ(st().winConfirmed, c.winner ? 1 : 0);
         EXPECT_EQ(st().winFound, c.winner);
@@ -278,8 +281,8 @@ TEST_F(TicketCheckTest, EntryRepairsWhatIsTyped) {
         SCOPED_TRACE(c.typed);
         open(QStringLiteral("ANY LINE"));
         type(QString::fromLatin1(c.typed));
-        EXPECT_EQ(check->Text2->text(), c.entry);
-        EXPECT_EQ(check->Text3->text(), c.digits);
+        EXPECT_EQ(textBox(check, "Text2")->text(), c.entry);
+        EXPECT_EQ(ctl<platform::TextArea>(check, "Text3")->text(), c.digits);
         EXPECT_EQ(squaresShown(), c.ticketShown ? squaresOf(c.ticketShown) : QStringList(27, QString()));
         press(Qt::Key_Escape);
     }
@@ -290,20 +293,20 @@ TEST_F(TicketCheckTest, EscHidesAndTheNextOpeningStartsAfresh) {
     open(QStringLiteral("ANY LINE"));
     type(QStringLiteral("5"));
     press(Qt::Key_Return);
-    ASSERT_EQ(check->Label1->text(), "WINNER");
+    ASSERT_EQ(label(check, "Label1")->text(), "WINNER");
     type(QStringLiteral("5"));
     press(Qt::Key_Escape);
     EXPECT_FALSE(check->isVisible());
     EXPECT_FALSE(check->showing());
     EXPECT_EQ(squaresShown(), QStringList(27, QString()));
-    EXPECT_EQ(check->Text3->text(), "0000");
+    EXPECT_EQ(ctl<platform::TextArea>(check, "Text3")->text(), "0000");
 
     open(QStringLiteral("FULL HOUSE"));
     EXPECT_TRUE(check->showing());
-    EXPECT_EQ(check->Label2->text(), "FULL HOUSE");
-    EXPECT_EQ(check->Label1->text(), "");
-    EXPECT_EQ(check->Text2->text(), "");
-    EXPECT_EQ(QApplication::focusWidget(), check->Text2);
+    EXPECT_EQ(label(check, "Label2")->text(), "FULL HOUSE");
+    EXPECT_EQ(label(check, "Label1")->text(), "");
+    EXPECT_EQ(textBox(check, "Text2")->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), textBox(check, "Text2"));
 }
 
 // Entered while the window stands on the primary screen, the check moves
@@ -358,14 +361,14 @@ TEST_F(TicketCheckTest, WhatIsTypedDuringTheWinDisplayIsHandledAfterIt) {
     };
     press(Qt::Key_Return);
     ASSERT_TRUE(typed);
-    EXPECT_EQ(check->Label1->text(), "WINNER");
-    EXPECT_EQ(check->Text2->text(), "") << "a key typed during the win display was handled inside it";
+    EXPECT_EQ(label(check, "Label1")->text(), "WINNER");
+    EXPECT_EQ(textBox(check, "Text2")->text(), "") << "a key typed during the win display was handled inside it";
     EXPECT_EQ(squaresShown(), squaresOf(42));
 
     QCoreApplication::processEvents();
-    EXPECT_EQ(check->Text2->text(), "7") << "the key typed during the win display was lost";
+    EXPECT_EQ(textBox(check, "Text2")->text(), "7") << "the key typed during the win display was lost";
     EXPECT_EQ(squaresShown(), squaresOf(7));
-    EXPECT_EQ(check->Label1->text(), "WINNER");
+    EXPECT_EQ(label(check, "Label1")->text(), "WINNER");
 }
 
 // Leaving the window after a confirmed win finds it again; during a session

@@ -10,6 +10,7 @@
 #include "cards/stores.h"
 #include "core/settings_file.h"
 #include "core/startup_error.h"
+#include "support/controls.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -94,7 +95,7 @@ TEST_F(StartupTest, FirstStartWritesTheDefaultFiles) {
     EXPECT_EQ(colourFromText(st().boardFontColour), 16777215);
     EXPECT_EQ(st().callSpeed90, 4.0f);
     EXPECT_EQ(st().callInterval90, 4000);
-    EXPECT_EQ(f1()->Text3->text(), "4");
+    EXPECT_EQ(textBox(f1(), "Text3")->text(), "4");
     EXPECT_EQ(st().gameCounter, 0);
     EXPECT_TRUE(f1()->isVisible());
     EXPECT_FALSE(app->form5()->isVisible());
@@ -115,7 +116,7 @@ TEST_F(StartupTest, NormalCloseSavesTheSettingsAsTexts) {
 
 TEST_F(StartupTest, ExitItemSavesTheSameSettingsAndEnds) {
     ASSERT_TRUE(start());
-    f1()->List1->choose(6);  // "Exit"
+    listBox(f1(), "List1")->choose(6);  // "Exit"
     EXPECT_TRUE(app->ended());
     EXPECT_EQ(read("System/Setuplog.txt"), kSavedSettings);
 }
@@ -124,10 +125,10 @@ TEST_F(StartupTest, SavedSettingsComeBack) {
     write("System/Setuplog.txt",
           lineReplaced(lineReplaced(lineReplaced(kSavedSettings, 4, " 1.5 "), 21, " 99999 "), 22, " 1 "));
     ASSERT_TRUE(start());
-    EXPECT_EQ(f1()->Text3->text(), "1.5");
+    EXPECT_EQ(textBox(f1(), "Text3")->text(), "1.5");
     EXPECT_EQ(st().callInterval90, 1500);
     EXPECT_EQ(st().gameCounter, 99999);
-    EXPECT_EQ(app->form16()->Check4->value(), 1);
+    EXPECT_EQ(checkBox(app->form16(), "Check4")->value(), 1);
     closeProgram();
     const QList<QByteArray> lines = read("System/Setuplog.txt").split('\n');
     EXPECT_EQ(lines[3], " 1.5 \r");
@@ -141,7 +142,7 @@ TEST_F(StartupTest, StartAs75ShowsOnlyThe75BallWindowButRestoresThe90BallGame) {
     EXPECT_TRUE(app->form5()->isVisible());
     EXPECT_FALSE(f1()->isVisible());
     EXPECT_EQ(st().callCount90, 2);
-    EXPECT_FALSE(f1()->Picture1[17]->isHidden());
+    EXPECT_FALSE(picture(f1(), "Picture1", 17)->isHidden());
 }
 
 TEST_F(StartupTest, AnUnknownStartWindowOpensThe90BallWindow) {
@@ -281,7 +282,7 @@ TEST_F(StartupTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Tallyhall is already running from this folder."});
     EXPECT_EQ(snapshot(), before);
 
-    f1()->Start->click();  // the first copy plays on
+    button(f1(), "Start")->click();  // the first copy plays on
     EXPECT_EQ(read("System/NumStoreFile.txt"), " 5 \r\n");
 }
 

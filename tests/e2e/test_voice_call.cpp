@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "support/controls.h"
 #include "support/sound_server.h"
 #include "support/test_app.h"
 
@@ -72,7 +73,7 @@ protected:
                 ASSERT_TRUE(QFile::copy(from.filePath(rel + "/" + name), file("System/Sound/" + rel + "/" + name)));
         }
         ASSERT_TRUE(start());
-        f1()->List1->choose(4);  // "Voice on"
+        listBox(f1(), "List1")->choose(4);  // "Voice on"
         ASSERT_TRUE(st().voiceOn90);
     }
     QString voiceFile(int n) {
@@ -93,7 +94,7 @@ protected:
 // 140 ms between the number and its name), so a silence longer than 100 ms
 // is a fault unless the file has it at the same place.
 TEST_F(VoiceCallTest, ASpokenCallComesOutWholeAndAtOnce) {
-    f1()->VScroll1->setValue(3000);  // a pause longer than the voice
+    scrollBar(f1(), "VScroll1")->setValue(3000);  // a pause longer than the voice
     for (int n : {62, 7}) {
         SCOPED_TRACE(n);
         int rate = 0;
@@ -106,7 +107,7 @@ TEST_F(VoiceCallTest, ASpokenCallComesOutWholeAndAtOnce) {
         runEvents(300);
         willDraw({n});
         const qint64 clickAt = rec.samplesSoFar();
-        QTest::mouseClick(f1()->Start, Qt::LeftButton);
+        QTest::mouseClick(button(f1(), "Start"), Qt::LeftButton);
         EXPECT_EQ(st().currentNumber90, n);
         runEvents(own.endMs + 500);
         std::vector<qint16> take = rec.stop();
@@ -150,14 +151,20 @@ TEST_F(VoiceCallTest, AutomaticCallingWithTheVoiceLastsGameAfterGameUnderLoad) {
     CpuLoad load;
     Recording rec(*server_);
     ASSERT_TRUE(rec.running()) << rec.error().toStdString();
-    QTimer chime;  // the start sound for one call in the middle of each game
-    QObject::connect(&chime, &QTimer::timeout, [&] { f1()->soundOn90 = st().callCount90 % 90 == 44; });
+    QTimer chime;          // the start sound for one call in the middle of each game
+    bool soundOn = false;  // through the option list, as the operator switches it
+    QObject::connect(&chime, &QTimer::timeout, [&] {
+        if ((st().callCount90 % 90 == 44) != soundOn) {
+            soundOn = !soundOn;
+            listBox(f1(), "List1")->choose(5);
+        }
+    });
     chime.start(5);
 
     QElapsedTimer clock;
     clock.start();
     for (int game = 1; game <= kGames; ++game) {
-        f1()->Command4->click();
+        button(f1(), "Command4")->click();
         ASSERT_TRUE(runEventsUntil([&] { return whoas() == game; }, 120000))
             << "game " << game << " stopped after " << st().callCount90 << " calls";
         EXPECT_EQ(st().callCount90, 0) << "the 91st call resets the game";

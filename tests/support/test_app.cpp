@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+#include "support/controls.h"
+
 namespace tallyhall::testing {
 
 std::vector<std::uint32_t> FixedRandom::drawing(const std::vector<int> &numbers, int maxNumber) {
@@ -66,7 +68,7 @@ void AppTest::willDraw(const std::vector<int> &numbers) { rng->push(FixedRandom:
 
 void AppTest::call(const std::vector<int> &numbers) {
     willDraw(numbers);
-    for (size_t i = 0; i < numbers.size(); ++i) app->form1()->Start->click();
+    for (size_t i = 0; i < numbers.size(); ++i) button(app->form1(), "Start")->click();
 }
 
 void AppTest::closeProgram() { app->form1()->close(); }
