@@ -37,13 +37,15 @@ std::vector<int> readHistory(QByteArrayView bytes, int maxNumber) {
 }
 
 std::vector<int> readHistoryFile(const QString &path, int maxNumber) {
-    const platform::FileContents contents = platform::readRegularFile(path, kHistoryFileMaxBytes);
-    if (contents.problem == platform::FileProblem::Missing) {
-        if (!platform::truncateFile(path))
-            throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1").arg(path));
-        return {};
-    }
-    return readHistory(startupBytes(contents), maxNumber);
+    return readingFile(path, [&] {
+        const platform::FileContents contents = platform::readRegularFile(path, kHistoryFileMaxBytes);
+        if (contents.problem == platform::FileProblem::Missing) {
+            if (!platform::truncateFile(path))
+                throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1").arg(path));
+            return std::vector<int>{};
+        }
+        return readHistory(startupBytes(contents), maxNumber);
+    });
 }
 
 HistoryFile::HistoryFile(QString path) : path_(std::move(path)) {}

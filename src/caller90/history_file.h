@@ -28,9 +28,9 @@ QByteArray historyBytes(std::span<const std::int16_t> numbers);
 std::vector<int> readHistory(QByteArrayView bytes, int maxNumber);
 
 // Reads the history file at `path` at start-up, creating it empty when it is
-// missing. Throws StartupError when it cannot be created or read, is not a
-// regular file, is larger than kHistoryFileMaxBytes, or holds what the call
-// never writes.
+// missing. Throws StartupError, naming the file, when it cannot be created
+// or read, is not a regular file, is larger than kHistoryFileMaxBytes, or
+// holds what the call never writes.
 std::vector<int> readHistoryFile(const QString &path, int maxNumber);
 
 // The history file of the game in progress, held open for appending from the

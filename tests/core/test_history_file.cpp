@@ -14,6 +14,8 @@
 #include "support/startup_failure.h"
 
 using namespace tallyhall;
+using tallyhall::testing::StartupFailure;
+using tallyhall::testing::startupFailureFrom;
 using tallyhall::testing::startupFailureOf;
 
 namespace {
@@ -190,4 +192,25 @@ TEST(HistoryFileOnDisk, StartUpReadsOnlyARegularFileOfAGamesSize) {
         EXPECT_TRUE(QFileInfo(g.path).isFile());
         EXPECT_EQ(got, c.numbers);
     }
+}
+
+TEST(HistoryFileOnDisk, AFailureNamesTheHistoryFile) {
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int error;
+    };
+    const Case cases[] = {
+        {"a word", " 5 \r\nfive\r\n", 13},
+        {"off the board", " 91 \r\n", 9},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Game g;
+        put(g.path, c.bytes);
+        EXPECT_EQ(startupFailureFrom([&] { readHistoryFile(g.path, 90); }), (StartupFailure{c.error, g.path}));
+    }
+    Game folder;
+    QDir().mkdir(folder.path);
+    EXPECT_EQ(startupFailureFrom([&] { readHistoryFile(folder.path, 90); }), (StartupFailure{75, folder.path}));
 }
