@@ -18,6 +18,7 @@ QByteArray historyBytes(std::span<const std::int16_t> numbers) {
 
 std::vector<int> readHistory(QByteArrayView bytes, int maxNumber) {
     std::vector<int> numbers;
+    std::vector<bool> called(size_t(maxNumber) + 1, false);
     text::NumberScanner scan(bytes);
     for (;;) {
         std::int64_t v = 0;
@@ -25,12 +26,15 @@ std::vector<int> readHistory(QByteArrayView bytes, int maxNumber) {
         if (r == text::NumberScanner::Result::End) break;
         if (r == text::NumberScanner::Result::NotANumber)
             throw StartupError(StartupErrorCode::TypeMismatch, QStringLiteral("history file holds a word"));
-        if (v < 0 || v > maxNumber)
+        // Each number of the board at most once, so never more numbers than
+        // the board holds.
+        if (v < 1 || v > maxNumber)
             throw StartupError(StartupErrorCode::SubscriptOutOfRange,
                                QStringLiteral("history number %1 is off the board").arg(v));
-        if (int(numbers.size()) >= maxNumber)
+        if (called[size_t(v)])
             throw StartupError(StartupErrorCode::SubscriptOutOfRange,
-                               QStringLiteral("history file holds too many numbers"));
+                               QStringLiteral("history number %1 is called twice").arg(v));
+        called[size_t(v)] = true;
         numbers.push_back(int(v));
     }
     return numbers;

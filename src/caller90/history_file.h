@@ -22,9 +22,9 @@ QByteArray historyLine(int number);
 // The lines of these numbers, in order.
 QByteArray historyBytes(std::span<const std::int16_t> numbers);
 
-// The numbers of a history file. Throws StartupError for a word, a number
-// above maxNumber or below 0, or more than maxNumber numbers: a file the
-// call never writes.
+// The numbers of a history file, for both games. Throws StartupError for
+// what the call never writes: a word or a fraction, a number outside 1 to
+// maxNumber, or a number twice (and so more than maxNumber numbers).
 std::vector<int> readHistory(QByteArrayView bytes, int maxNumber);
 
 // Reads the history file at `path` at start-up, creating it empty when it is

@@ -12,7 +12,7 @@ namespace tallyhall {
 enum class StartupErrorCode : int {
     Overflow = 6,             // a number too large for its field
     FileTooLarge = 7,         // a file far larger than its format allows
-    SubscriptOutOfRange = 9,  // a history number outside the board, or too many
+    SubscriptOutOfRange = 9,  // a number off the board, a number called twice, or too many
     TypeMismatch = 13,        // text where a number belongs
     FileNotFound = 53,        // a store, picture or other shipped file is missing
     InputPastEnd = 62,        // a file ends before all its values were read

@@ -203,6 +203,7 @@ TEST(HistoryFileOnDisk, AFailureNamesTheHistoryFile) {
     const Case cases[] = {
         {"a word", " 5 \r\nfive\r\n", 13},
         {"off the board", " 91 \r\n", 9},
+        {"a repeat", " 5 \r\n 5 \r\n", 9},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -193,15 +193,22 @@ TEST_F(StartupTest, FailuresShowTheMessageNamingTheFileAndWriteNothing) {
          "System/NumStoreFile.txt"},
         {"history below 0", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", "-3 \r\n"); }, 9,
          "System/NumStoreFile.txt"},
+        {"history with a 0", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\n 0 \r\n"); }, 9,
+         "System/NumStoreFile.txt"},
+        {"history with a repeat", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\n 17 \r\n 5 \r\n"); },
+         9, "System/NumStoreFile.txt"},
         {"history word", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\nseven\r\n"); }, 13,
          "System/NumStoreFile.txt"},
         {"history of 91 numbers",
          [&](StartupTest &t) {
              QByteArray b;
-             for (int i = 0; i < 91; ++i) b += " 1 \r\n";
+             for (int i = 0; i < 91; ++i) b += historyLine(i % 90 + 1);
              t.write("System/NumStoreFile.txt", b);
          },
          9, "System/NumStoreFile.txt"},
+        {"75-ball history with a repeat",
+         [&](StartupTest &t) { t.write("System/Num75StoreFile.txt", " 5 \r\n 5 \r\n"); }, 9,
+         "System/Num75StoreFile.txt"},
         {"blue balls missing",
          [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 15, " 2 ")); }, 53,
          "System/Ball Set/Blue set/1.bmp"},
