@@ -1,12 +1,46 @@
 #include "caller90/history_file.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include "core/startup_error.h"
 #include "core/text_format.h"
 #include "platform/regular_file.h"
 
 namespace tallyhall {
+namespace {
+
+// The folder's category, the one the caller window logs under.
+Q_LOGGING_CATEGORY(lcHistory, "tallyhall.caller90", QtWarningMsg)
+
+bool replaceFile(const QString &path, const QByteArray &bytes, QString *why = nullptr) {
+    // A file the system keeps read-only stays as it is, as it would for an
+    // append: the rename must not get round what the open refused.
+    const QFileInfo info(path);
+    if (info.isFile() && !info.isWritable()) {
+        if (why) *why = QStringLiteral("%1: read-only").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return platform::writeFileAtomically(path, bytes, why);
+}
+
+// Leaves the cut line out of the file, so that the next call appends to a
+// whole line. When the file cannot be written now, the first call writes the
+// whole game over it.
+void dropCutLine(const QString &path, const QByteArray &ended, QByteArrayView cut) {
+    const QString said =
+        QStringLiteral("%1 ended in a line cut short before its line end, \"%2\": left out of the game")
+            .arg(QDir::toNativeSeparators(path),
+                 text::fromCp1252(cut).replace(QLatin1Char('\r'), QLatin1String("\\r")));
+    QString why;
+    if (replaceFile(path, ended, &why))
+        qCWarning(lcHistory).noquote() << said + QStringLiteral(" and the file written again without it");
+    else
+        qCWarning(lcHistory).noquote() << said + QStringLiteral(", but the file could not be written again: ") + why;
+}
+
+}  // namespace
 
 QByteArray historyLine(int number) { return text::formatWhole(number) + "\r\n"; }
 
@@ -48,7 +82,12 @@ std::vector<int> readHistoryFile(const QString &path, int maxNumber) {
                 throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1").arg(path));
             return std::vector<int>{};
         }
-        return readHistory(startupBytes(contents), maxNumber);
+        const QByteArray bytes = startupBytes(contents);
+        // A line without its line end is a write the call never finished.
+        const qsizetype ended = bytes.lastIndexOf('\n') + 1;
+        std::vector<int> numbers = readHistory(QByteArrayView(bytes).first(ended), maxNumber);
+        if (ended < bytes.size()) dropCutLine(path, bytes.first(ended), QByteArrayView(bytes).sliced(ended));
+        return numbers;
     });
 }
 
@@ -96,12 +135,6 @@ bool HistoryFile::holds(const QByteArray &game) const {
     return onDisk.ok() && onDisk.bytes == game;
 }
 
-bool HistoryFile::replaceWith(const QByteArray &bytes) {
-    // A file the system keeps read-only stays as it is, as it would for an
-    // append: the rename must not get round what the open refused.
-    const QFileInfo info(path_);
-    if (info.isFile() && !info.isWritable()) return false;
-    return platform::writeFileAtomically(path_, bytes);
-}
+bool HistoryFile::replaceWith(const QByteArray &bytes) { return replaceFile(path_, bytes); }
 
 }  // namespace tallyhall

@@ -28,9 +28,11 @@ QByteArray historyBytes(std::span<const std::int16_t> numbers);
 std::vector<int> readHistory(QByteArrayView bytes, int maxNumber);
 
 // Reads the history file at `path` at start-up, creating it empty when it is
-// missing. Throws StartupError, naming the file, when it cannot be created
-// or read, is not a regular file, is larger than kHistoryFileMaxBytes, or
-// holds what the call never writes.
+// missing. A last line without its line end is a call whose write was cut
+// off: it is left out, the file is written again without it, and the log
+// says so. Throws StartupError, naming the file, when it cannot be created or
+// read, is not a regular file, is larger than kHistoryFileMaxBytes, or holds
+// what the call never writes; the file is then left as it is.
 std::vector<int> readHistoryFile(const QString &path, int maxNumber);
 
 // The history file of the game in progress, held open for appending from the

@@ -8,6 +8,7 @@
 
 #include "caller90/history_file.h"
 #include "cards/stores.h"
+#include "core/log_capture.h"
 #include "core/settings_file.h"
 #include "core/startup_error.h"
 #include "support/test_app.h"
@@ -291,6 +292,41 @@ TEST(StartupFailureText, AFileIsNamedOnALineOfItsOwn) {
     EXPECT_EQ(startupFailureText(62, QString()), threeLines);
     EXPECT_EQ(startupFailureText(62, QStringLiteral("/halls/main/System/Setuplog.txt")),
               threeLines + "\r\n" + QDir::toNativeSeparators(QStringLiteral("/halls/main/System/Setuplog.txt")));
+}
+
+// A history line cut off by a power cut before its CR LF: the game comes back
+// without it, the file is written again without it, and the log says so.
+TEST_F(StartupTest, ALastHistoryLineCutShortIsDroppedAtStartUp) {
+    struct Case {
+        const char *file;
+        std::function<int(StartupTest &)> count;
+        std::function<bool(StartupTest &, int)> lit;
+    };
+    const Case cases[] = {
+        {"NumStoreFile.txt", [](StartupTest &t) { return int(t.st().callCount90); },
+         [](StartupTest &t, int n) { return !t.f1()->Picture1[n]->isHidden(); }},
+        {"Num75StoreFile.txt", [](StartupTest &t) { return int(t.st().callCount75); },
+         [](StartupTest &t, int n) { return !t.app->form5()->Picture2[n]->isHidden(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        completeFolder();
+        const QString relative = QStringLiteral("System/") + QLatin1String(c.file);
+        write(relative, " 5 \r\n 17 \r\n 6");  // " 64 \r\n" cut short
+        LogCapture log("tallyhall.caller90");
+        ASSERT_TRUE(start());
+        EXPECT_TRUE(svc.dialogs.shown.empty());
+        EXPECT_EQ(c.count(*this), 2);
+        EXPECT_TRUE(c.lit(*this, 17));
+        EXPECT_FALSE(c.lit(*this, 6));
+        EXPECT_FALSE(c.lit(*this, 64));
+        EXPECT_EQ(read(relative), " 5 \r\n 17 \r\n");
+        ASSERT_EQ(log.warnings.size(), 1);
+        EXPECT_EQ(log.warnings[0], QStringLiteral("%1 ended in a line cut short before its line end, \" 6\": "
+                                                  "left out of the game and the file written again without it")
+                                       .arg(QDir::toNativeSeparators(file(relative))));
+        app.reset();
+    }
 }
 
 TEST_F(StartupTest, StoresAreReadOncePerRun) {
