@@ -190,6 +190,8 @@ TEST_F(StartupTest, FailuresShowTheMessageNamingTheFileAndWriteNothing) {
         {"card store too long",
          [&](StartupTest &t) { t.write("System/Card75array.txt", t.read("System/Card75array.txt") + "1,2\r\n"); }, 9,
          "System/Card75array.txt"},
+        {"card store empty", [&](StartupTest &t) { t.write("System/Card75array.txt", ""); }, 62,
+         "System/Card75array.txt"},
         {"history above 90", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\n 91 \r\n"); }, 9,
          "System/NumStoreFile.txt"},
         {"history below 0", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", "-3 \r\n"); }, 9,
