@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <algorithm>
 
 #include "core/startup_error.h"
 #include "core/text_format.h"
@@ -25,14 +26,31 @@ bool replaceFile(const QString &path, const QByteArray &bytes, QString *why = nu
     return platform::writeFileAtomically(path, bytes, why);
 }
 
+// The cut line as the log shows it: a crash can leave anything there, a
+// block of zeros included, and a log line must stay one readable line.
+QString shownForLog(QByteArrayView cut) {
+    constexpr qsizetype kShown = 32;
+    QString shown;
+    for (char c : cut.first(std::min(cut.size(), kShown))) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\r')
+            shown += QLatin1String("\\r");
+        else if (byte < 0x20 || byte == 0x7f)
+            shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+        else
+            shown += text::fromCp1252(QByteArrayView(&c, 1));
+    }
+    if (cut.size() > kShown) shown += QStringLiteral("... (%1 bytes)").arg(cut.size());
+    return shown;
+}
+
 // Leaves the cut line out of the file, so that the next call appends to a
 // whole line. When the file cannot be written now, the first call writes the
 // whole game over it.
 void dropCutLine(const QString &path, const QByteArray &ended, QByteArrayView cut) {
     const QString said =
         QStringLiteral("%1 ended in a line cut short before its line end, \"%2\": left out of the game")
-            .arg(QDir::toNativeSeparators(path),
-                 text::fromCp1252(cut).replace(QLatin1Char('\r'), QLatin1String("\\r")));
+            .arg(QDir::toNativeSeparators(path), shownForLog(cut));
     QString why;
     if (replaceFile(path, ended, &why))
         qCWarning(lcHistory).noquote() << said + QStringLiteral(" and the file written again without it");

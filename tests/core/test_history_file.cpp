@@ -205,15 +205,28 @@ TEST(HistoryFileOnDisk, ALastLineCutShortIsDroppedAndTheFileRewritten) {
         QByteArray bytes;
         std::vector<int> numbers;
         QByteArray after;  // the file once read
+        QString said;      // the cut line as the log quotes it
     };
     const Case cases[] = {
-        {"a digit of 64", 90, " 5 \r\n 6", {5}, " 5 \r\n"},
-        {"the number without its line end", 90, " 5 \r\n 64 ", {5}, " 5 \r\n"},
-        {"CR without LF", 90, " 5 \r\n 64 \r", {5}, " 5 \r\n"},
-        {"only the first blank", 90, " 5 \r\n ", {5}, " 5 \r\n"},
-        {"the only line", 90, " 6", {}, ""},
-        {"the only line, blanks alone", 90, "  ", {}, ""},
-        {"the 75-ball game", 75, " 70 \r\n 12 \r\n 7", {70, 12}, " 70 \r\n 12 \r\n"},
+        {"a digit of 64", 90, " 5 \r\n 6", {5}, " 5 \r\n", "\" 6\""},
+        {"the number without its line end", 90, " 5 \r\n 64 ", {5}, " 5 \r\n", "\" 64 \""},
+        {"CR without LF", 90, " 5 \r\n 64 \r", {5}, " 5 \r\n", "\" 64 \\r\""},
+        {"only the first blank", 90, " 5 \r\n ", {5}, " 5 \r\n", "\" \""},
+        {"zeros a power cut left where the line was going",
+         90,
+         QByteArray(" 5 \r\n") + QByteArray(3, '\0'),
+         {5},
+         " 5 \r\n",
+         "\"\\x00\\x00\\x00\""},
+        {"a block of zeros",
+         90,
+         QByteArray(" 5 \r\n") + QByteArray(4096, '\0'),
+         {5},
+         " 5 \r\n",
+         "\"" + QString("\\x00").repeated(32) + "... (4096 bytes)\""},
+        {"the only line", 90, " 6", {}, "", "\" 6\""},
+        {"the only line, blanks alone", 90, "  ", {}, "", "\"  \""},
+        {"the 75-ball game", 75, " 70 \r\n 12 \r\n 7", {70, 12}, " 70 \r\n 12 \r\n", "\" 7\""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,9 +237,9 @@ TEST(HistoryFileOnDisk, ALastLineCutShortIsDroppedAndTheFileRewritten) {
         EXPECT_EQ(contents(g.path), c.after);
         EXPECT_FALSE(QFile::exists(g.path + ".tmp"));
         ASSERT_EQ(log.warnings.size(), 1);
-        EXPECT_TRUE(log.warnings[0].contains(QDir::toNativeSeparators(g.path))) << log.warnings[0].toStdString();
-        EXPECT_TRUE(log.warnings[0].contains(QString::fromLatin1(c.bytes.mid(c.after.size()).trimmed())))
+        EXPECT_TRUE(log.warnings[0].startsWith(QDir::toNativeSeparators(g.path) + " "))
             << log.warnings[0].toStdString();
+        EXPECT_TRUE(log.warnings[0].contains(", " + c.said + ": ")) << log.warnings[0].toStdString();
         EXPECT_EQ(readHistoryFile(g.path, c.maxNumber), c.numbers);  // and the next start reads the same
     }
 }
