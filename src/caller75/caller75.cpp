@@ -1,7 +1,5 @@
 #include "caller75/caller75.h"
 
-#include "core/startup_error.h"
-
 namespace tallyhall {
 
 Caller75::Caller75(SharedState &s, RandomSource &rng, QString historyPath)
@@ -42,14 +40,6 @@ TakenBack Caller75::takeBack() {
 
 std::vector<int> Caller75::restore() {
     const std::vector<int> numbers = readHistoryFile(path_, kNumbers);
-    std::array<bool, kNumbers + 1> seen{};
-    for (int n : numbers) {
-        // Only what the call writes: each number of the board at most once.
-        if (n < 1 || n > kNumbers || seen[size_t(n)])
-            throw StartupError(StartupErrorCode::SubscriptOutOfRange,
-                               QStringLiteral("the 75-ball history holds %1 where no call could").arg(n));
-        seen[size_t(n)] = true;
-    }
     for (int n : numbers) {
         s_.currentNumber75 = std::int16_t(n);
         s_.callCount75++;

@@ -28,7 +28,7 @@ std::vector<int> Caller90::restore() {
     for (int n : numbers) {
         s_.currentNumber90 = std::int16_t(n);
         s_.callCount90++;
-        record(n);  // a 0 counts as a call that lights no ball
+        record(n);
     }
     shownNumber_ = s_.currentNumber90;
     return numbers;

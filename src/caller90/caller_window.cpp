@@ -184,7 +184,8 @@ void CallerWindow90::loadBlueBalls() {
         const QString file = dir_.path(QStringLiteral("\\System\\Ball Set\\Blue set\\%1.bmp").arg(n));
         QImage img;
         if (!img.load(file))
-            throw StartupError(StartupErrorCode::FileNotFound, QStringLiteral("missing ball picture %1").arg(file));
+            throw StartupError(StartupErrorCode::FileNotFound, QStringLiteral("missing ball picture %1").arg(file),
+                               file);
         litBalls_[n]->setImage(img);
     }
 }

@@ -22,15 +22,17 @@ QByteArray historyLine(int number);
 // The lines of these numbers, in order.
 QByteArray historyBytes(std::span<const std::int16_t> numbers);
 
-// The numbers of a history file. Throws StartupError for a word, a number
-// above maxNumber or below 0, or more than maxNumber numbers: a file the
-// call never writes.
+// The numbers of a history file, for both games. Throws StartupError for
+// what the call never writes: a word or a fraction, a number outside 1 to
+// maxNumber, or a number twice (and so more than maxNumber numbers).
 std::vector<int> readHistory(QByteArrayView bytes, int maxNumber);
 
 // Reads the history file at `path` at start-up, creating it empty when it is
-// missing. Throws StartupError when it cannot be created or read, is not a
-// regular file, is larger than kHistoryFileMaxBytes, or holds what the call
-// never writes.
+// missing. A last line without its line end is a call whose write was cut
+// off: it is left out, the file is written again without it, and the log
+// says so. Throws StartupError, naming the file, when it cannot be created or
+// read, is not a regular file, is larger than kHistoryFileMaxBytes, or holds
+// what the call never writes; the file is then left as it is.
 std::vector<int> readHistoryFile(const QString &path, int maxNumber);
 
 // The history file of the game in progress, held open for appending from the

@@ -9,8 +9,10 @@
 namespace tallyhall {
 namespace {
 
-QByteArray readStore(const AppDir &dir, const QString &relative) {
-    return readStartupFile(dir.path(relative), kStoreFileMaxBytes);
+// Reads one store file into `store`, naming the file in any failure.
+template <class Store>
+void readStore(Store &store, const QString &path, const std::function<void(int)> &progress) {
+    readingFile(path, [&] { store.read(readStartupFile(path, kStoreFileMaxBytes), progress); });
 }
 
 }  // namespace
@@ -20,9 +22,9 @@ Stores readStoreFiles(const AppDir &dir, const std::function<void()> &dot, const
         if (dot) dot();
     };
     Stores s;
-    s.tickets.read(readStore(dir, QStringLiteral("\\System\\Cardarray.txt")), progress);
+    readStore(s.tickets, dir.path(QStringLiteral("\\System\\Cardarray.txt")), progress);
     if (next) next();
-    s.cards.read(readStore(dir, QStringLiteral("\\System\\Card75array.txt")), progress);
+    readStore(s.cards, dir.path(QStringLiteral("\\System\\Card75array.txt")), progress);
     return s;
 }
 

@@ -23,9 +23,9 @@ public:
     int square(int ticket, int position) const;
     int at(int index) const { return values_.empty() ? 0 : values_[size_t(index)]; }
 
-    // Reads the first 135,000 numbers; what follows them is ignored. Throws
-    // StartupError on a missing number or a word among the numbers.
-    // progress(i) runs after value i has been stored.
+    // Reads the 135,000 numbers, each 0 (an empty square) to 90. Throws
+    // StartupError on fewer or more numbers, a word or a number off the
+    // board. progress(i) runs after value i has been stored.
     void read(QByteArrayView bytes, const std::function<void(int)> &progress = {});
 
 private:
@@ -45,8 +45,10 @@ public:
     // Screen square (1..25, row by row) of card position q.
     static int squareOfPosition(int q) { return (q % 5) * 5 + q / 5 + 1; }
 
-    // Reads every number in the file; a short file leaves the rest 0, more
-    // than 125,001 numbers or a word among them throws StartupError.
+    // Reads the numbers of the 5,000 cards, each 1 to 75; the store holds
+    // one value more, which no card uses. Throws StartupError on fewer
+    // numbers than the cards need, more than the store holds, a word or a
+    // number off the board.
     void read(QByteArrayView bytes, const std::function<void(int)> &progress = {});
 
 private:

@@ -43,7 +43,7 @@ void writeIfMissing(const QString &path, const QByteArray &bytes) {
     if (QFile::exists(path)) return;
     QString why;
     if (!writeFileAtomically(path, bytes, &why))
-        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1: %2").arg(path, why));
+        throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1: %2").arg(path, why), path);
 }
 
 template <class F>
@@ -188,6 +188,7 @@ bool Application::start() {
         return true;
     } catch (const StartupError &e) {
         failure_ = e.number();
+        failureFile_ = e.file();
         qCWarning(lcCore) << "start-up failed:" << e.detail();
     } catch (const std::exception &e) {
         failure_ = int(StartupErrorCode::Internal);
@@ -195,7 +196,7 @@ bool Application::start() {
     }
     teardown();
     qCInfo(lcStartup) << "start-up failure message shown: error" << failure_;
-    services().dialogs->message(nullptr, startupFailureText(failure_), Buttons::Ok);
+    services().dialogs->message(nullptr, startupFailureText(failure_, failureFile_), Buttons::Ok);
     return false;
 }
 
@@ -205,7 +206,8 @@ bool Application::lockFolder() {
     lock_->setStaleLockTime(0);
     if (lock_->tryLock(0)) return true;
     if (lock_->error() == QLockFile::LockFailedError) return false;
-    throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1").arg(lock_->fileName()));
+    throw StartupError(StartupErrorCode::FileAccess, QStringLiteral("cannot create %1").arg(lock_->fileName()),
+                       lock_->fileName());
 }
 
 void Application::removeStaleTemporaries() {
@@ -229,7 +231,8 @@ void Application::loadSettings() {
     writeIfMissing(path(QStringLiteral("\\System\\Smanager.txt")), defaultSessionBytes());
     writeIfMissing(path(QStringLiteral("\\System\\Ncounterlog.txt")), nCounterLogHeader());
 
-    readSettings(readStartupFile(path(kSettings), kSettingsFileMaxBytes), state_);
+    readingFile(path(kSettings),
+                [&] { readSettings(readStartupFile(path(kSettings), kSettingsFileMaxBytes), state_); });
     applySettings();
 }
 

@@ -121,6 +121,7 @@ private:
     Caller90 caller90_;
     Caller75 caller75_;
     int failure_ = 0;
+    QString failureFile_;         // the file that stopped start-up, if a file did
     std::future<void> pictures_;  // the first window's pictures, drawn ahead
     bool ended_ = false;
 

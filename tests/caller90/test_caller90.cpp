@@ -41,17 +41,16 @@ TEST_F(Caller90Test, NinetyCallsCallEveryNumberOnceEachOnDiskBeforeTheCallReturn
     for (int n = 1; n <= 90; ++n) EXPECT_EQ(seen[size_t(n)], 1) << n;
 }
 
-TEST_F(Caller90Test, RestoreTakesTheFileAsItIsAndClearEmptiesIt) {
-    write(" 5 \r\n 0 \r\n 5 \r\n 80 \r\n");  // a 0 and a repeat, as a hand edit may leave them
+TEST_F(Caller90Test, RestoreTakesTheGameAndClearEmptiesIt) {
+    write(" 5 \r\n 17 \r\n 80 \r\n");
     Caller90 game(s, rng, path());
-    EXPECT_EQ(game.restore(), (std::vector<int>{5, 0, 5, 80}));
-    EXPECT_EQ(game.count(), 4);
+    EXPECT_EQ(game.restore(), (std::vector<int>{5, 17, 80}));
+    EXPECT_EQ(game.count(), 3);
     EXPECT_EQ(game.current(), 80);
     EXPECT_EQ(game.shownNumber(), 80);
     EXPECT_TRUE(game.shownName().isEmpty());  // a restore names no call
-    EXPECT_EQ(game.order()[2], 0);
+    EXPECT_EQ(game.order()[2], 17);
     EXPECT_TRUE(game.isCalled(5));
-    EXPECT_FALSE(game.isCalled(0));
     EXPECT_FALSE(game.isCalled(6));
 
     ASSERT_TRUE(game.clear());
@@ -64,6 +63,21 @@ TEST_F(Caller90Test, RestoreTakesTheFileAsItIsAndClearEmptiesIt) {
     rng.push(FixedRandom::drawing({80}, 90));
     EXPECT_EQ(game.call().number, 80);
     EXPECT_EQ(onDisk(), " 80 \r\n");
+}
+
+// A 0 or a repeat is no call the game could have made: counting them would
+// show more calls than balls lit.
+TEST_F(Caller90Test, RestoreRefusesWhatNoCallWrites) {
+    for (const QByteArray &bytes : {QByteArray(" 5 \r\n 0 \r\n 80 \r\n"), QByteArray(" 5 \r\n 17 \r\n 5 \r\n")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        write(bytes);
+        SharedState fresh;
+        Caller90 game(fresh, rng, path());
+        EXPECT_EQ(tallyhall::testing::startupFailureOf([&] { game.restore(); }), 9);
+        EXPECT_EQ(game.count(), 0);
+        EXPECT_FALSE(game.isCalled(5));
+        EXPECT_EQ(onDisk(), bytes);
+    }
 }
 
 TEST_F(Caller90Test, ARestoreCreatesAMissingFileEmpty) {

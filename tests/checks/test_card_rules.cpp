@@ -10,12 +10,16 @@ using namespace tallyhall;
 
 namespace {
 
-// One card, written down its columns as the store file holds it: square
-// (row r, column c) holds the column's first number + r - 1; 33 is the centre.
+// Every card alike, written down its columns as the store file holds it:
+// square (row r, column c) holds the column's first number + r - 1; 33 is
+// the centre.
 const CardStore &oneCardStore() {
     static const CardStore store = [] {
+        QByteArray file;
+        for (int c = 0; c < CardStore::kCards; ++c)
+            file += "1,2,3,4,5,16,17,18,19,20,31,32,33,34,35,46,47,48,49,50,61,62,63,64,65\r\n";
         CardStore s;
-        s.read("1,2,3,4,5,16,17,18,19,20,31,32,33,34,35,46,47,48,49,50,61,62,63,64,65");
+        s.read(file);
         return s;
     }();
     return store;
@@ -116,8 +120,8 @@ TEST(CardCheck, StaleAndEmptyCallsMarkNothing) {
     std::array<std::int16_t, 77> order = orderOf(column(5));
     EXPECT_FALSE(checkCard(card(), CalledNumbers(order, 4), patternMarks(53)).anyWin());
     EXPECT_TRUE(checkCard(card(), CalledNumbers(order, 5), patternMarks(53)).anyWin());
-    // A card the store does not hold reads as zeros, and zeros are never called.
-    const CardNumbers missing = cardNumbers(oneCardStore(), 2);
+    // A store not read holds zeros, and zeros are never called.
+    const CardNumbers missing = cardNumbers(CardStore{}, 2);
     EXPECT_EQ(missing, CardNumbers{});
     EXPECT_FALSE(checkCard(missing, CalledNumbers(order, 3), patternMarks(1)).anyWin());
 }

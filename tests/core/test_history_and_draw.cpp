@@ -24,8 +24,14 @@ private:
     size_t i_ = 0;
 };
 
-int failureOf(const QByteArray &bytes) {
-    return startupFailureOf([&] { readHistory(bytes, 90); });
+int failureOf(const QByteArray &bytes, int maxNumber) {
+    return startupFailureOf([&] { readHistory(bytes, maxNumber); });
+}
+
+QByteArray linesOf(int from, int to) {
+    QByteArray bytes;
+    for (int n = from; n <= to; ++n) bytes += historyLine(n);
+    return bytes;
 }
 
 }  // namespace
@@ -35,28 +41,33 @@ TEST(HistoryFile, LinesAndWhatReadsBack) {
     EXPECT_EQ(historyLine(90), " 90 \r\n");
     EXPECT_EQ(readHistory(" 5 \r\n 17 \r\n 80 \r\n", 90), (std::vector<int>{5, 17, 80}));
     EXPECT_EQ(readHistory("", 90), std::vector<int>{});
-    EXPECT_EQ(readHistory(" 0 \r\n", 90), std::vector<int>{0});  // lights nothing, but counts
-    EXPECT_EQ(readHistory(" 9 \r\n 9 \r\n", 90), (std::vector<int>{9, 9}));
 }
 
+// Both games read their files alike: each number of the board at most once.
 TEST(HistoryFile, WhatTheCallNeverWritesFails) {
-    QByteArray ninetyOne;
-    for (int i = 0; i < 91; ++i) ninetyOne += historyLine(i % 90 + 1);
     struct Case {
         const char *what;
+        int maxNumber;
         QByteArray bytes;
         int error;
     };
     const Case cases[] = {
-        {"above 90", " 91 \r\n", 9},
-        {"below 0", "-1 \r\n", 9},
-        {"a word", " 5 \r\nfive\r\n", 13},
-        {"more than 90 numbers", ninetyOne, 9},
+        {"every number once", 90, linesOf(1, 90), 0},
+        {"every number once", 75, linesOf(1, 75), 0},
+        {"above 90", 90, " 91 \r\n", 9},
+        {"above 75", 75, " 5 \r\n 76 \r\n", 9},
+        {"zero", 90, " 5 \r\n 0 \r\n", 9},
+        {"zero", 75, " 0 \r\n", 9},
+        {"below 0", 90, "-1 \r\n", 9},
+        {"a repeat", 90, " 9 \r\n 17 \r\n 9 \r\n", 9},
+        {"a repeat", 75, " 5 \r\n 5 \r\n", 9},
+        {"91 numbers", 90, linesOf(1, 90) + historyLine(1), 9},
+        {"76 numbers", 75, linesOf(1, 75) + historyLine(75), 9},
+        {"a word", 90, " 5 \r\nfive\r\n", 13},
+        {"a fraction", 90, " 5.5 \r\n", 13},
+        {"a fraction", 75, " 5 \r\n 7.25 \r\n", 13},
     };
-    for (const auto &c : cases) EXPECT_EQ(failureOf(c.bytes), c.error) << c.what;
-    QByteArray ninety;
-    for (int n = 1; n <= 90; ++n) ninety += historyLine(n);
-    EXPECT_EQ(failureOf(ninety), 0);
+    for (const auto &c : cases) EXPECT_EQ(failureOf(c.bytes, c.maxNumber), c.error) << c.what << " of " << c.maxNumber;
 }
 
 TEST(Draw, RejectsTheBiasedTailAndSkipsCalledNumbers) {

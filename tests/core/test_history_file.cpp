@@ -10,10 +10,14 @@
 #include <functional>
 
 #include "caller90/history_file.h"
+#include "core/log_capture.h"
 #include "platform/regular_file.h"
 #include "support/startup_failure.h"
 
 using namespace tallyhall;
+using tallyhall::testing::LogCapture;
+using tallyhall::testing::StartupFailure;
+using tallyhall::testing::startupFailureFrom;
 using tallyhall::testing::startupFailureOf;
 
 namespace {
@@ -190,4 +194,116 @@ TEST(HistoryFileOnDisk, StartUpReadsOnlyARegularFileOfAGamesSize) {
         EXPECT_TRUE(QFileInfo(g.path).isFile());
         EXPECT_EQ(got, c.numbers);
     }
+}
+
+// Every line the call writes ends with CR LF: a last line without it is a
+// write cut off by a crash or a power cut, never a number the game called.
+TEST(HistoryFileOnDisk, ALastLineCutShortIsDroppedAndTheFileRewritten) {
+    struct Case {
+        const char *what;
+        int maxNumber;
+        QByteArray bytes;
+        std::vector<int> numbers;
+        QByteArray after;  // the file once read
+        QString said;      // the cut line as the log quotes it
+    };
+    const Case cases[] = {
+        {"a digit of 64", 90, " 5 \r\n 6", {5}, " 5 \r\n", "\" 6\""},
+        {"the number without its line end", 90, " 5 \r\n 64 ", {5}, " 5 \r\n", "\" 64 \""},
+        {"CR without LF", 90, " 5 \r\n 64 \r", {5}, " 5 \r\n", "\" 64 \\r\""},
+        {"only the first blank", 90, " 5 \r\n ", {5}, " 5 \r\n", "\" \""},
+        {"zeros a power cut left where the line was going",
+         90,
+         QByteArray(" 5 \r\n") + QByteArray(3, '\0'),
+         {5},
+         " 5 \r\n",
+         "\"\\x00\\x00\\x00\""},
+        {"a block of zeros",
+         90,
+         QByteArray(" 5 \r\n") + QByteArray(4096, '\0'),
+         {5},
+         " 5 \r\n",
+         "\"" + QString("\\x00").repeated(32) + "... (4096 bytes)\""},
+        {"the only line", 90, " 6", {}, "", "\" 6\""},
+        {"the only line, blanks alone", 90, "  ", {}, "", "\"  \""},
+        {"the 75-ball game", 75, " 70 \r\n 12 \r\n 7", {70, 12}, " 70 \r\n 12 \r\n", "\" 7\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Game g;
+        put(g.path, c.bytes);
+        LogCapture log("tallyhall.caller90");
+        EXPECT_EQ(readHistoryFile(g.path, c.maxNumber), c.numbers);
+        EXPECT_EQ(contents(g.path), c.after);
+        EXPECT_FALSE(QFile::exists(g.path + ".tmp"));
+        ASSERT_EQ(log.warnings.size(), 1);
+        EXPECT_TRUE(log.warnings[0].startsWith(QDir::toNativeSeparators(g.path) + " "))
+            << log.warnings[0].toStdString();
+        EXPECT_TRUE(log.warnings[0].contains(", " + c.said + ": ")) << log.warnings[0].toStdString();
+        EXPECT_EQ(readHistoryFile(g.path, c.maxNumber), c.numbers);  // and the next start reads the same
+    }
+}
+
+TEST(HistoryFileOnDisk, EveryLineEndedIsAWholeGame) {
+    const QByteArray cases[] = {
+        "",                     // a new game
+        " 5 \r\n 64 \r\n",      // as the call writes it
+        " 5 \r\n 64 \r\n\r\n",  // a blank line after
+        " 5 \n 64 \n",          // a hand edit with bare line feeds
+    };
+    for (const QByteArray &bytes : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        Game g;
+        put(g.path, bytes);
+        LogCapture log("tallyhall.caller90");
+        const std::vector<int> game = bytes.isEmpty() ? std::vector<int>() : std::vector<int>{5, 64};
+        EXPECT_EQ(readHistoryFile(g.path, 90), game);
+        EXPECT_EQ(contents(g.path), bytes);
+        EXPECT_TRUE(log.warnings.isEmpty());
+    }
+}
+
+TEST(HistoryFileOnDisk, AFileThatFailsIsLeftAsItIsCutLineAndAll) {
+    Game g;
+    put(g.path, " 5 \r\n 91 \r\n 6");
+    EXPECT_EQ(startupFailureFrom([&] { readHistoryFile(g.path, 90); }), (StartupFailure{9, g.path}));
+    EXPECT_EQ(contents(g.path), " 5 \r\n 91 \r\n 6");
+}
+
+// A cut line that cannot be written away is still not a call: the game goes
+// on without it, and the first call writes the whole game over it.
+TEST(HistoryFileOnDisk, ACutLineThatCannotBeRewrittenIsStillDropped) {
+    Game g;
+    put(g.path, " 5 \r\n 6");
+    QDir().mkdir(g.path + ".tmp");  // the atomic write cannot make its temporary file
+    LogCapture log("tallyhall.caller90");
+    EXPECT_EQ(readHistoryFile(g.path, 90), std::vector<int>{5});
+    EXPECT_EQ(contents(g.path), " 5 \r\n 6");
+    ASSERT_EQ(log.warnings.size(), 1);
+    QDir().rmdir(g.path + ".tmp");
+    g.calls = {5};
+    ASSERT_TRUE(g.call(17));
+    EXPECT_EQ(contents(g.path), " 5 \r\n 17 \r\n");
+}
+
+TEST(HistoryFileOnDisk, AFailureNamesTheHistoryFile) {
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int error;
+    };
+    const Case cases[] = {
+        {"a word", " 5 \r\nfive\r\n", 13},
+        {"off the board", " 91 \r\n", 9},
+        {"a repeat", " 5 \r\n 5 \r\n", 9},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Game g;
+        put(g.path, c.bytes);
+        EXPECT_EQ(startupFailureFrom([&] { readHistoryFile(g.path, 90); }), (StartupFailure{c.error, g.path}));
+    }
+    Game folder;
+    QDir().mkdir(folder.path);
+    EXPECT_EQ(startupFailureFrom([&] { readHistoryFile(folder.path, 90); }), (StartupFailure{75, folder.path}));
 }

@@ -8,6 +8,7 @@
 
 #include "caller90/history_file.h"
 #include "cards/stores.h"
+#include "core/log_capture.h"
 #include "core/settings_file.h"
 #include "core/startup_error.h"
 #include "support/controls.h"
@@ -31,6 +32,12 @@ const QByteArray kSession = "90 Ball\r\nNo\r\nNo\r\nAny Line\r\n4.0\r\nNo\r\nFul
 const QByteArray kLogHeader =
     "N Counter log\r\n \r\n"
     "Count          Number       1st number    2nd number    Date          Time   \r\n";
+
+QString failureText(int error) {
+    return "An unexpected error has been encountered.\r\nPlease try running the software in compatibility mode.\r\n"
+           "Error " +
+           QString::number(error);
+}
 
 QByteArray lineReplaced(const QByteArray &bytes, int line, const QByteArray &value) {
     QList<QByteArray> lines = bytes.split('\n');
@@ -67,14 +74,15 @@ protected:
                         file(QStringLiteral("System/") + QLatin1String(store)));
     }
 
-    // Start-up fails with this error, says so once, and writes nothing.
-    void expectFailure(int error) {
+    // Start-up fails with this error, says so once naming the file it
+    // failed on, and writes nothing.
+    void expectFailure(int error, const QString &relative) {
         const auto before = snapshot();
         svc.dialogs.shown.clear();
         EXPECT_FALSE(start());
         EXPECT_EQ(app->failureNumber(), error);
-        ASSERT_EQ(svc.dialogs.shown.size(), 1u);
-        EXPECT_EQ(svc.dialogs.shown[0].text, startupFailureText(error));
+        EXPECT_EQ(svc.dialogs.texts(),
+                  QStringList{failureText(error) + "\r\n" + QDir::toNativeSeparators(file(relative))});
         app.reset();
         EXPECT_EQ(snapshot(), before);
     }
@@ -151,50 +159,76 @@ TEST_F(StartupTest, AnUnknownStartWindowOpensThe90BallWindow) {
     EXPECT_TRUE(f1()->isVisible());
 }
 
-TEST_F(StartupTest, FailuresShowTheMessageAndWriteNothing) {
+TEST_F(StartupTest, FailuresShowTheMessageNamingTheFileAndWriteNothing) {
     struct Case {
         const char *what;
         std::function<void(StartupTest &)> spoil;
         int error;
+        const char *file;
     };
     const QByteArray settings = kSavedSettings;
+    const char *const kSettingsFile = "System/Setuplog.txt";
     const Case cases[] = {
-        {"settings cut short", [&](StartupTest &t) { t.write("System/Setuplog.txt", settings.left(60)); }, 62},
-        {"speed of 1 s", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 4, " 1 ")); },
-         380},
+        {"settings cut short", [&](StartupTest &t) { t.write("System/Setuplog.txt", settings.left(60)); }, 62,
+         kSettingsFile},
+        {"speed of 1 s", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 4, " 1 ")); }, 380,
+         kSettingsFile},
         {"speed of 11 s", [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 5, " 11 ")); },
-         380},
+         380, kSettingsFile},
         {"text in a number line",
-         [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 3, "on")); }, 13},
-        {"ticket store short", [&](StartupTest &t) { t.write("System/Cardarray.txt", "1,2,3\r\n"); }, 62},
+         [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 3, "on")); }, 13, kSettingsFile},
+        {"ticket store short", [&](StartupTest &t) { t.write("System/Cardarray.txt", "1,2,3\r\n"); }, 62,
+         "System/Cardarray.txt"},
         {"ticket store with a word",
          [&](StartupTest &t) {
              QByteArray b = t.read("System/Cardarray.txt");
              b.replace(0, 1, "x");
              t.write("System/Cardarray.txt", b);
          },
-         13},
-        {"ticket store missing", [&](StartupTest &t) { QFile::remove(t.file("System/Cardarray.txt")); }, 53},
+         13, "System/Cardarray.txt"},
+        {"ticket store missing", [&](StartupTest &t) { QFile::remove(t.file("System/Cardarray.txt")); }, 53,
+         "System/Cardarray.txt"},
         {"card store too long",
-         [&](StartupTest &t) { t.write("System/Card75array.txt", t.read("System/Card75array.txt") + "1,2\r\n"); }, 9},
-        {"history above 90", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\n 91 \r\n"); }, 9},
-        {"history below 0", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", "-3 \r\n"); }, 9},
-        {"history word", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\nseven\r\n"); }, 13},
+         [&](StartupTest &t) { t.write("System/Card75array.txt", t.read("System/Card75array.txt") + "1,2\r\n"); }, 9,
+         "System/Card75array.txt"},
+        {"card store empty", [&](StartupTest &t) { t.write("System/Card75array.txt", ""); }, 62,
+         "System/Card75array.txt"},
+        {"history above 90", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\n 91 \r\n"); }, 9,
+         "System/NumStoreFile.txt"},
+        {"history below 0", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", "-3 \r\n"); }, 9,
+         "System/NumStoreFile.txt"},
+        {"history with a 0", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\n 0 \r\n"); }, 9,
+         "System/NumStoreFile.txt"},
+        {"history with a repeat", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\n 17 \r\n 5 \r\n"); },
+         9, "System/NumStoreFile.txt"},
+        {"history word", [&](StartupTest &t) { t.write("System/NumStoreFile.txt", " 5 \r\nseven\r\n"); }, 13,
+         "System/NumStoreFile.txt"},
         {"history of 91 numbers",
          [&](StartupTest &t) {
              QByteArray b;
-             for (int i = 0; i < 91; ++i) b += " 1 \r\n";
+             for (int i = 0; i < 91; ++i) b += historyLine(i % 90 + 1);
              t.write("System/NumStoreFile.txt", b);
          },
-         9},
+         9, "System/NumStoreFile.txt"},
+        {"75-ball history with a repeat",
+         [&](StartupTest &t) { t.write("System/Num75StoreFile.txt", " 5 \r\n 5 \r\n"); }, 9,
+         "System/Num75StoreFile.txt"},
         {"blue balls missing",
-         [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 15, " 2 ")); }, 53},
+         [&](StartupTest &t) { t.write("System/Setuplog.txt", lineReplaced(settings, 15, " 2 ")); }, 53,
+         "System/Ball Set/Blue set/1.bmp"},
+        {"settings cannot be created",
+         [&](StartupTest &t) {
+             QFile::remove(t.file("System/Setuplog.txt"));
+             QDir(t.root()).mkpath("System/Setuplog.txt.tmp");
+         },
+         75, "System/Setuplog.txt"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         completeFolder();
         c.spoil(*this);
-        expectFailure(c.error);
+        expectFailure(c.error, QLatin1String(c.file));
+        QDir(file("System/Setuplog.txt.tmp")).removeRecursively();
     }
 }
 
@@ -241,7 +275,7 @@ TEST_F(StartupTest, OnlyRegularFilesOfASaneSizeAreRead) {
         const QString path = file(QStringLiteral("System/") + QLatin1String(c.file));
         if (!QString(c.what).contains("past")) QFile::remove(path);
         c.putInPlace(path);
-        expectFailure(c.error);  // and start-up returns: nothing blocks on a FIFO
+        expectFailure(c.error, QStringLiteral("System/") + QLatin1String(c.file));  // nothing blocks on a FIFO
     }
 }
 
@@ -249,9 +283,53 @@ TEST_F(StartupTest, MissingSystemFolderFailsAndCreatesNothing) {
     QDir(file("System")).removeRecursively();
     EXPECT_FALSE(start());
     EXPECT_EQ(app->failureNumber(), 76);
+    // A folder, not a file: the message keeps its three lines.
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"An unexpected error has been encountered.\r\n"
                                                "Please try running the software in compatibility mode.\r\nError 76"});
     EXPECT_FALSE(QDir(file("System")).exists());
+}
+
+TEST(StartupFailureText, AFileIsNamedOnALineOfItsOwn) {
+    const QString threeLines = failureText(62);
+    EXPECT_EQ(startupFailureText(62), threeLines);
+    EXPECT_EQ(startupFailureText(62, QString()), threeLines);
+    EXPECT_EQ(startupFailureText(62, QStringLiteral("/halls/main/System/Setuplog.txt")),
+              threeLines + "\r\n" + QDir::toNativeSeparators(QStringLiteral("/halls/main/System/Setuplog.txt")));
+}
+
+// A history line cut off by a power cut before its CR LF: the game comes back
+// without it, the file is written again without it, and the log says so.
+TEST_F(StartupTest, ALastHistoryLineCutShortIsDroppedAtStartUp) {
+    struct Case {
+        const char *file;
+        std::function<int(StartupTest &)> count;
+        std::function<bool(StartupTest &, int)> lit;
+    };
+    const Case cases[] = {
+        {"NumStoreFile.txt", [](StartupTest &t) { return int(t.st().callCount90); },
+         [](StartupTest &t, int n) { return !t.f1()->Picture1[n]->isHidden(); }},
+        {"Num75StoreFile.txt", [](StartupTest &t) { return int(t.st().callCount75); },
+         [](StartupTest &t, int n) { return !t.app->form5()->Picture2[n]->isHidden(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        completeFolder();
+        const QString relative = QStringLiteral("System/") + QLatin1String(c.file);
+        write(relative, " 5 \r\n 17 \r\n 6");  // " 64 \r\n" cut short
+        LogCapture log("tallyhall.caller90");
+        ASSERT_TRUE(start());
+        EXPECT_TRUE(svc.dialogs.shown.empty());
+        EXPECT_EQ(c.count(*this), 2);
+        EXPECT_TRUE(c.lit(*this, 17));
+        EXPECT_FALSE(c.lit(*this, 6));
+        EXPECT_FALSE(c.lit(*this, 64));
+        EXPECT_EQ(read(relative), " 5 \r\n 17 \r\n");
+        ASSERT_EQ(log.warnings.size(), 1);
+        EXPECT_EQ(log.warnings[0], QStringLiteral("%1 ended in a line cut short before its line end, \" 6\": "
+                                                  "left out of the game and the file written again without it")
+                                       .arg(QDir::toNativeSeparators(file(relative))));
+        app.reset();
+    }
 }
 
 TEST_F(StartupTest, StoresAreReadOncePerRun) {
