@@ -23,15 +23,17 @@ const fs::path kSound = fs::path(TALLYHALL_APP_DIR) / "System/Sound";
 // The fastest call speed: the next call, and its clip, comes this soon.
 constexpr double kFastestCallSeconds = 1.5;
 // Every 75-ball clip ("B, 7") is heard whole at the fastest call speed. They
-// measure 0.4 to 1.1 s.
+// measure 0.41 to 0.99 s.
 constexpr double kLongest75 = kFastestCallSeconds;
-// The 90-ball clips say a call name before the number; the longest names
-// ("Strive and Strive, 75", "Gateway to Heaven, 27") measure up to 1.65 s,
-// with espeak-ng's own pace. The bound leaves 0.1 s of margin for that
-// pace, and still fails clips as slow as the 2.8 s they were.
-constexpr double kLongest90 = 1.75;
-// Most 90-ball clips fit the fastest call speed: the median measures 1.1 s
-// (male) and 1.25 s (female).
+// The 90-ball clips say a call name before the number. The longest names
+// ("Strive and Strive, 75", "Gateway to Heaven, 27") measure up to 1.56 s in
+// the female voice, a little over the fastest call speed: the next call cuts
+// at most their last 60 ms, 30 of which are the silence kept after the
+// words. The bound leaves 0.14 s of margin for espeak-ng's pace and still
+// fails clips as slow as the 2.8 s they were.
+constexpr double kLongest90 = 1.7;
+// Most 90-ball clips fit the fastest call speed: the median measures 1.11 s
+// (male) and 1.20 s (female).
 constexpr double kMedian90 = 1.35;
 // Any clip holds a spoken letter or word and a number.
 constexpr double kShortest = 0.3;

@@ -19,9 +19,10 @@
 # espeak-ng pads each clip with up to 300 ms of silence, which trim_voices
 # cuts away.
 #
-# Two voices an octave apart: en+m3 (around 100 Hz) and en+f3 (around
-# 185 Hz). Not en-gb+m3/en-gb+f3: Debian 12's espeak-ng ignores the variant
-# on "en-gb", and both folders came out byte-identical.
+# Two voices an octave apart: en+m3 (a median pitch of about 115 Hz) and
+# en+f3 (about 225 Hz), as tests/data/test_voices.cpp measures them. Not
+# en-gb+m3 and en-gb+f3: Debian 12's espeak-ng ignores the variant on
+# "en-gb", and both folders came out byte-identical.
 #
 # The output depends only on the texts and these settings: espeak-ng and
 # trim_voices are deterministic, so a rebuild makes the same bytes.
