@@ -23,55 +23,107 @@ namespace {
 
 // How far ahead of the speaker the audio thread writes: the room it has for
 // being late, and the longest a new sound waits behind one it cuts short.
-constexpr int kBufferMs = 100;
+// With 100 ms, a machine whose every core was busy with other work starved
+// the output into gaps; 200 ms held, and a sound still starts about 0.1 s
+// after it is asked for.
+constexpr int kBufferMs = 200;
+// How long after a clip's last sample has gone to the output its end may
+// still be on its way to the speaker, at most: beyond the output's buffer,
+// the sound server's and the device's own latency. A clip counts as heard
+// once the output reports it played, or at the latest this long after.
+constexpr int kMaxLatencyMs = 500;
+// How long the output keeps playing silence after the last sound: longer
+// than the slowest call speed (10 s), so that it never stops during a game.
+// Then it pauses until the next sound, and an idle program costs nothing.
+constexpr int kPrimedMs = 15000;
 // A waited sound gives up on a device that never plays it: this long before
 // its length is known, and this much beyond its length once it is.
 constexpr int kStuckMs = 10000;
 constexpr int kSlackMs = 2000;
 
-// What the audio output pulls from: the clip now playing, then nothing until
-// the next one. It never reports an end, so the output never drains and
-// closes itself: it stays open for the whole run, ready for the next sound.
+// What the audio output pulls from: the clip now playing, and silence before
+// and after it. The output is never short of data, so it never runs dry,
+// never goes idle and never closes itself: it stays open and playing for the
+// whole run, and a new clip's first sample follows the silence before it as
+// closely as any other sample follows the one before. An idle output that
+// was woken for a clip lost the clip's first milliseconds.
+//
+// The output pulls a period at a time (20 ms on PulseAudio) from its own
+// timer, and only as fast as it plays, so this costs one short read per
+// period and never spins.
 class SinkFeed final : public QIODevice {
 public:
-    explicit SinkFeed(std::function<void()> ended) : ended_(std::move(ended)) {
+    // `pulled` runs after every read, once the frames are counted.
+    SinkFeed(const QAudioFormat &format, std::function<void()> pulled) : format_(format), pulled_(std::move(pulled)) {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
+    // The clip's first frame goes out with the next read.
     void begin(ClipReader reader) {
         reader_.emplace(std::move(reader));
-        Q_EMIT readyRead();  // wakes an output that went idle
+        clipEnd_ = -1;
+        Q_EMIT readyRead();  // wakes an output that stopped pulling
     }
-    void clear() { reader_.reset(); }
+    // Drops what is left of the clip: silence follows.
+    void clear() {
+        reader_.reset();
+        clipEnd_ = -1;
+    }
+    // Frames handed to the output since it started.
+    qint64 framesHanded() const { return handed_; }
+    // Where the clip's last frame ends, counted as framesHanded is, once it
+    // has been handed; -1 before.
+    qint64 clipEnd() const { return clipEnd_; }
+
     bool isSequential() const override { return true; }
     bool atEnd() const override { return false; }
-    qint64 bytesAvailable() const override { return reader_ ? reader_->remainingBytes() : 0; }
+    // Always a second's worth: silence never runs out.
+    qint64 bytesAvailable() const override { return format_.bytesForDuration(1000 * 1000); }
 
 protected:
     qint64 readData(char *data, qint64 maxBytes) override {
-        if (!reader_) return 0;
-        const qint64 n = reader_->read(data, maxBytes);
-        if (reader_->done()) {
-            reader_.reset();
-            ended_();
+        const int frameBytes = format_.bytesPerFrame();
+        const qint64 frames = frameBytes > 0 ? maxBytes / frameBytes : 0;
+        if (frames <= 0) return 0;
+        qint64 written = 0;
+        if (reader_) {
+            written = reader_->read(data, frames * frameBytes);
+            if (reader_->done()) {
+                // The clip ended inside this read, after written bytes.
+                clipEnd_ = handed_ + written / frameBytes;
+                reader_.reset();
+            }
         }
-        return n;
+        writeSilence(data + written, frames * frameBytes - written, format_);
+        handed_ += frames;
+        pulled_();
+        return frames * frameBytes;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    std::function<void()> ended_;
+    QAudioFormat format_;
+    std::function<void()> pulled_;
     std::optional<ClipReader> reader_;
+    qint64 handed_ = 0;
+    qint64 clipEnd_ = -1;
 };
 
 }  // namespace
 
 // Lives on the audio thread: the output, the decoded clips and the sound now
-// playing. Every sound it is given ends with `finished`, heard to its end,
+// playing. Every sound it is given ends with `finished`: heard to its end,
 // cut short by the next, or not played at all.
 class AudioEngine final : public QObject {
     Q_OBJECT
 public:
-    void warmUp() { ensureSink(); }
+    AudioEngine() {
+        idle_.setSingleShot(true);
+        idle_.setInterval(kPrimedMs);
+        connect(&idle_, &QTimer::timeout, this, &AudioEngine::pause);
+    }
+    void warmUp() {
+        if (ensureSink()) idle_.start();
+    }
     void play(const QString &path, quint64 ticket);
     // The output goes on this thread, and no sound plays after this.
     void close();
@@ -83,16 +135,19 @@ Q_SIGNALS:
 private:
     bool ensureSink();
     void closeSink();
-    void ended();
+    void pulled();
+    void pause();
     std::shared_ptr<const Clip> clipFor(const QString &path);
 
     QAudioDevice device_;
     QAudioFormat format_;
     QAudioSink *sink_ = nullptr;
     SinkFeed *feed_ = nullptr;
-    qint64 tailFrames_ = 0;
+    qint64 bufferFrames_ = 0;
+    qint64 maxLatencyFrames_ = 0;
     quint64 playing_ = 0;
     bool closed_ = false;
+    QTimer idle_{this};  // moves to the audio thread with the engine
     std::map<QString, std::shared_ptr<const Clip>> clips_;
 };
 
@@ -107,8 +162,12 @@ void AudioEngine::play(const QString &path, quint64 ticket) {
     }
     const std::shared_ptr<const Clip> clip = clipFor(path);
     playing_ = ticket;
+    idle_.stop();
     Q_EMIT started(ticket, clip->durationMs());
-    feed_->begin(ClipReader(clip, format_, tailFrames_));
+    // No tail of its own: the feed's silence follows the clip.
+    feed_->begin(ClipReader(clip, format_, 0));
+    // A paused output plays on from the silence it holds, then the clip.
+    if (sink_->state() == QAudio::SuspendedState) sink_->resume();
 }
 
 std::shared_ptr<const Clip> AudioEngine::clipFor(const QString &path) {
@@ -138,7 +197,7 @@ bool AudioEngine::ensureSink() {
     // since a sink's destructor handles events and must not meet its parent's.
     auto *sink = new QAudioSink(device, format);
     sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    auto *feed = new SinkFeed([this] { ended(); });
+    auto *feed = new SinkFeed(format, [this] { pulled(); });
     sink->start(feed);
     if (sink->state() == QAudio::StoppedState) {
         qCInfo(lcSound) << "the audio output did not open:" << sink->error();
@@ -158,11 +217,13 @@ bool AudioEngine::ensureSink() {
     feed_ = feed;
     device_ = device;
     format_ = format;
-    tailFrames_ = format.framesForBytes(qint32(sink->bufferSize()));
+    bufferFrames_ = format.framesForBytes(qint32(sink->bufferSize()));
+    maxLatencyFrames_ = format.framesForDuration(kMaxLatencyMs * 1000);
     return true;
 }
 
 void AudioEngine::closeSink() {
+    idle_.stop();
     if (playing_ != 0) Q_EMIT finished(std::exchange(playing_, 0));
     if (sink_) {
         sink_->disconnect(this);
@@ -174,8 +235,28 @@ void AudioEngine::closeSink() {
     device_ = QAudioDevice();
 }
 
-void AudioEngine::ended() {
-    if (playing_ != 0) Q_EMIT finished(std::exchange(playing_, 0));
+// After every read of the output: a clip is over once its end has left the
+// output's buffer (a buffer's worth handed after it) and the output reports
+// it played, which on PulseAudio is the server's read position less the
+// device's latency; an output that reports nothing useful is trusted after
+// kMaxLatencyMs more.
+void AudioEngine::pulled() {
+    if (playing_ == 0 || !feed_ || !sink_) return;
+    const qint64 end = feed_->clipEnd();
+    if (end < 0) return;
+    const qint64 handed = feed_->framesHanded();
+    if (handed < end + bufferFrames_) return;
+    const qint64 played = format_.framesForDuration(sink_->processedUSecs());
+    if (played < end && handed < end + bufferFrames_ + maxLatencyFrames_) return;
+    idle_.start();
+    Q_EMIT finished(std::exchange(playing_, 0));
+}
+
+// Long after the last sound: the output stops pulling, and the sound server
+// stops reading from it, keeping the silence it holds (it does not run dry,
+// which would cost the next clip its start).
+void AudioEngine::pause() {
+    if (playing_ == 0 && sink_) sink_->suspend();
 }
 
 void AudioEngine::close() {

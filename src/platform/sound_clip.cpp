@@ -43,6 +43,11 @@ std::shared_ptr<const Clip> builtInChime() {
     return chime;
 }
 
+void writeSilence(char *data, qint64 bytes, const QAudioFormat &format) {
+    if (bytes <= 0) return;
+    memset(data, format.sampleFormat() == QAudioFormat::UInt8 ? 0x80 : 0, size_t(bytes));
+}
+
 ClipReader::ClipReader(std::shared_ptr<const Clip> clip, const QAudioFormat &out, qint64 tailFrames)
     : clip_(std::move(clip)), out_(out) {
     if (!out_.isValid() || out_.bytesPerFrame() <= 0) return;  // nothing can be written

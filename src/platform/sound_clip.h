@@ -23,6 +23,10 @@ std::shared_ptr<const Clip> decodeWav(const QString &path);
 // The short two-note chime that stands in for a missing file.
 std::shared_ptr<const Clip> builtInChime();
 
+// Fills `bytes` with silence in `format`: zeros, or the mid-point of
+// unsigned 8-bit samples.
+void writeSilence(char *data, qint64 bytes, const QAudioFormat &format);
+
 // Reads a clip out as `out` frames: its samples at the output's rate (linear
 // interpolation), mono spread over every output channel and several channels
 // mixed down to one, then `tailFrames` of silence. The tail lets a device

@@ -1,5 +1,5 @@
-// Checks the committed ticket and card stores, their generator and the sound
-// files the build makes. Printed tickets are checked against these stores on
+// Checks the committed ticket and card stores, their generator and the start
+// chime the build makes (the voices: test_voices.cpp). Printed tickets are checked against these stores on
 // every installation, so their invariants and their exact bytes matter.
 
 #include <gtest/gtest.h>
@@ -283,26 +283,6 @@ TEST(Sounds, ChimeIsAShortMonoPcmWav) {
     // The build's copy is the same tool's output.
     EXPECT_TRUE(readFile(file) == readFile(kAppDir / "System/Sound/start.wav"));
     fs::remove_all(dir);
-}
-
-TEST(Sounds, BuildMadeEveryVoiceFile) {
-    const fs::path sound = kAppDir / "System/Sound";
-    std::vector<std::string> names;
-    for (int n = 1; n <= 90; ++n) names.push_back(std::to_string(n));
-    for (int n = 1; n <= 75; ++n) names.push_back(std::string(1, "bingo"[(n - 1) / 15]) + std::to_string(n));
-    for (const char *voice : {"Male", "Female"}) {
-        for (const auto &name : names) {
-            const fs::path file = sound / voice / (name + ".wav");
-            const WavInfo w = readWav(file);
-            EXPECT_TRUE(w.ok) << file << ": " << w.why;
-            if (!w.ok) continue;
-            EXPECT_EQ(w.channels, 1u) << file;
-            // Long enough to hold speech, short enough to fit between calls
-            // at the usual speeds.
-            EXPECT_GE(w.seconds, 0.5) << file;
-            EXPECT_LE(w.seconds, 3.5) << file;
-        }
-    }
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cmath>
 #include <functional>
 
 #include "platform/sound_clip.h"
+#include "support/clip_match.h"
 
 using namespace tallyhall::platform;
+using namespace tallyhall::testing;
 
 namespace {
 
@@ -95,6 +98,24 @@ TEST(SoundClip, AnEmptyClipIsOnlyItsTail) {
     EXPECT_EQ(reader.read(buf, sizeof buf), 0);
 }
 
+// The output is fed silence between clips; for unsigned 8-bit samples that
+// is the mid-point, not zero, which would be a loud offset.
+TEST(SoundClip, SilenceIsTheQuietValueOfEachFormat) {
+    struct Case {
+        QAudioFormat::SampleFormat sample;
+        char quiet;
+    };
+    for (const Case &c : {Case{QAudioFormat::UInt8, char(0x80)}, Case{QAudioFormat::Int16, 0},
+                          Case{QAudioFormat::Int32, 0}, Case{QAudioFormat::Float, 0}}) {
+        const QAudioFormat f = format(8000, 2, c.sample);
+        QByteArray buf(f.bytesPerFrame() * 3 + 2, '\x55');
+        writeSilence(buf.data(), f.bytesPerFrame() * 3, f);
+        for (int i = 0; i < f.bytesPerFrame() * 3; ++i) ASSERT_EQ(buf[i], c.quiet) << "format " << c.sample;
+        EXPECT_EQ(buf.right(2), QByteArray(2, '\x55')) << "wrote past the end";
+        EXPECT_NEAR(f.normalizedSampleValue(buf.constData()), 0.0, 0.01);
+    }
+}
+
 // A WAV file as a sound tool writes it: RIFF, a format chunk, data.
 QByteArray wav(int rate, int channels, const QByteArray &pcm, const QByteArray &extraChunk = {}) {
     QByteArray b;
@@ -162,6 +183,66 @@ TEST(SoundClip, TheChimeIsAShortAudibleSound) {
     int peak = 0;
     for (qint64 i = 0; i < chime->frames(); ++i) peak = std::max(peak, std::abs(int(s[i])));
     EXPECT_GT(peak, 5000);
+}
+
+// The test support that finds clips in a recording, on a recording made up
+// here: one clip heard whole, one whose start was lost, one cut short by the
+// next, and silence between.
+std::vector<qint16> tone(int rate, int ms, double from, double to, int seed) {
+    std::vector<qint16> s(size_t(rate * ms / 1000));
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        phase += 2 * M_PI * (from + (to - from) * double(i) / double(s.size())) / rate;
+        // A second, unrelated partial keeps different clips apart.
+        s[i] = qint16(12000 * std::sin(phase) + 4000 * std::sin(phase * (1.5 + seed * 0.37)));
+    }
+    return s;
+}
+
+TEST(ClipMatch, TellsAWholeClipFromOneLostAtItsStartOrCutShort) {
+    constexpr int rate = 22050;
+    const std::vector<qint16> a = tone(rate, 400, 500, 2500, 1), b = tone(rate, 300, 3000, 800, 2);
+    std::vector<qint16> rec;
+    auto silence = [&](int ms) { rec.insert(rec.end(), size_t(rate * ms / 1000), qint16(0)); };
+    auto put = [&](const std::vector<qint16> &c, int skipMs, int keepMs) {
+        const size_t from = size_t(rate * skipMs / 1000), to = std::min(c.size(), size_t(rate * keepMs / 1000));
+        silence(skipMs);  // what was lost still took its time
+        rec.insert(rec.end(), c.begin() + qsizetype(from), c.begin() + qsizetype(to));
+    };
+    silence(250);
+    const qint64 wholeAt = qint64(rec.size());
+    put(a, 0, 400);  // whole
+    silence(500);
+    put(b, 20, 300);  // its first 20 ms lost
+    silence(300);
+    put(a, 0, 250);  // cut after 250 ms by b, whole
+    put(b, 0, 300);
+    silence(200);
+
+    const std::vector<ClipHeard> heard = hearInOrder(rec, {&a, &b, &a, &b}, rate, 2000);
+    ASSERT_EQ(heard.size(), 4u);
+    for (const ClipHeard &h : heard) ASSERT_TRUE(h.found);
+    EXPECT_EQ(heard[0].at, wholeAt);
+    EXPECT_TRUE(heard[0].whole());
+    EXPECT_EQ(heard[0].lengthMs, 400);
+
+    EXPECT_FALSE(heard[1].whole());
+    EXPECT_EQ(heard[1].lostAtStartMs, 20);
+    EXPECT_EQ(heard[1].cutMs(), 0);
+
+    EXPECT_FALSE(heard[2].whole());
+    EXPECT_EQ(heard[2].lostAtStartMs, 0);
+    EXPECT_NEAR(heard[2].heardToMs, 250, ClipHeard::kBlockMs);
+    EXPECT_NEAR(heard[2].cutMs(), 150, ClipHeard::kBlockMs);
+
+    EXPECT_TRUE(heard[3].whole());
+    EXPECT_EQ(heard[3].at, heard[2].at + qint64(rate) * 250 / 1000);
+
+    // A clip that never played is not found, and counts as not heard.
+    const std::vector<qint16> c = tone(rate, 300, 200, 400, 3);
+    const ClipHeard none = hearClip(rec, c, rate, 0, qint64(rec.size()));
+    EXPECT_FALSE(none.found);
+    EXPECT_FALSE(none.whole());
 }
 
 }  // namespace

@@ -1,37 +1,55 @@
 #!/bin/sh
-# gen_voices.sh <SoundFolder> [espeak-ng binary]
+# gen_voices.sh <SoundFolder> <espeak-ng> <trim_voices>
 #
 # Speaks every call with espeak-ng into <SoundFolder>/Male and
 # <SoundFolder>/Female:
-#   N.wav  (N = 1..90)  the 90-ball call name and number, "Kelly's Eye, number 1"
-#   bN.wav ... oN.wav   the 75-ball letter and number, "B, 7"
-# 330 files in all, made in parallel (one espeak-ng per core).
+#   N.wav  (N = 1..90)  the 90-ball call name, then the number: "Kelly's Eye, 1"
+#   bN.wav ... oN.wav   the 75-ball letter, then the number: "B, 7"
+# 330 files in all, made in parallel (one espeak-ng per core), then cut to
+# their sound by trim_voices (tools/data/trim_voices.cpp).
 #
 # The texts are written for the ear, not the screen: the caller window shows
 # "Dr Who" and "Toms Tricks", the voice says "Doctor Who" and "Tom's Tricks".
-# A comma rather than a full stop between name and number keeps each file
-# short: at the fastest call speed the next call comes 1.5 s later.
+#
+# Brisk, because the next call cuts a clip short: at the fastest call speed
+# it comes 1.5 s later. The call name is spoken at 250 words a minute (175 is
+# espeak-ng's default); the number, which the players must not miss, a
+# little slower (85 % of that), after a 60 ms pause that sets it apart. No
+# "number" before it: the name and the number are what the ear needs.
+# espeak-ng pads each clip with up to 300 ms of silence, which trim_voices
+# cuts away.
+#
+# Two voices an octave apart: en+m3 (a median pitch of about 115 Hz) and
+# en+f3 (about 225 Hz), as tests/data/test_voices.cpp measures them. Not
+# en-gb+m3 and en-gb+f3: Debian 12's espeak-ng ignores the variant on
+# "en-gb", and both folders came out byte-identical.
+#
+# The output depends only on the texts and these settings: espeak-ng and
+# trim_voices are deterministic, so a rebuild makes the same bytes.
 
 set -eu
 
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 <SoundFolder> [espeak-ng]" >&2
+if [ $# -ne 3 ]; then
+    echo "usage: $0 <SoundFolder> <espeak-ng> <trim_voices>" >&2
     exit 2
 fi
 
 out=$1
-espeak=${2:-espeak-ng}
+espeak=$2
+trim=$3
 
-male_voice=en-gb+m3
-female_voice=en-gb+f3
-speed=175
+male_voice=en+m3
+female_voice=en+f3
+speed=250       # words a minute, for the call name and the letter
+number_rate=85  # per cent of $speed, for the number
+pause_ms=60     # between the name or letter and the number
 
 jobs=$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)
 [ "$jobs" -ge 1 ] 2>/dev/null || jobs=2
 
 mkdir -p "$out/Male" "$out/Female"
 
-# Number, then what is said before "number N".
+# Number, then the call name said before it.
 names90() {
     cat <<'EOF'
 1|Kelly's Eye
@@ -127,14 +145,20 @@ names90() {
 EOF
 }
 
-# One espeak-ng job per file, as NUL-separated argument groups of seven:
-# -v voice -s speed -w file text. espeak-ng says a lone capital letter by
+# What is said for a call: the words before the number, then the number, as
+# SSML (the texts hold no character that SSML would take as markup).
+ssml() {
+    printf '<speak>%s<break time="%sms"/><prosody rate="%s%%">%s</prosody></speak>' "$1" "$pause_ms" "$number_rate" "$2"
+}
+
+# One espeak-ng job per file, as NUL-separated argument groups of eight:
+# -m -v voice -s speed -w file text. espeak-ng says a lone capital letter by
 # its name ("bee", "eye", "en", "jee", "oh").
 jobs_list() {
     for voice in Male Female; do
         if [ "$voice" = Male ]; then v=$male_voice; else v=$female_voice; fi
         names90 | while IFS='|' read -r n name; do
-            printf '%s\0' -v "$v" -s "$speed" -w "$out/$voice/$n.wav" "$name, number $n"
+            printf '%s\0' -m -v "$v" -s "$speed" -w "$out/$voice/$n.wav" "$(ssml "$name" "$n")"
         done
         n=1
         while [ "$n" -le 75 ]; do
@@ -145,29 +169,33 @@ jobs_list() {
             else l=o
             fi
             L=$(printf '%s' "$l" | tr 'a-z' 'A-Z')
-            printf '%s\0' -v "$v" -s "$speed" -w "$out/$voice/$l$n.wav" "$L, $n"
+            printf '%s\0' -m -v "$v" -s "$speed" -w "$out/$voice/$l$n.wav" "$(ssml "$L" "$n")"
             n=$((n + 1))
         done
     done
 }
 
-jobs_list | xargs -0 -n 7 -P "$jobs" "$espeak"
+jobs_list | xargs -0 -n 8 -P "$jobs" "$espeak"
 
-# Fail loudly if espeak-ng skipped a file without an error status.
-missing=0
-for voice in Male Female; do
-    n=1
-    while [ "$n" -le 90 ]; do
-        [ -s "$out/$voice/$n.wav" ] || { echo "missing $out/$voice/$n.wav" >&2; missing=1; }
-        n=$((n + 1))
-    done
-    for l in b i n g o; do
-        case $l in b) lo=1 ;; i) lo=16 ;; n) lo=31 ;; g) lo=46 ;; o) lo=61 ;; esac
-        n=$lo
-        while [ "$n" -le $((lo + 14)) ]; do
-            [ -s "$out/$voice/$l$n.wav" ] || { echo "missing $out/$voice/$l$n.wav" >&2; missing=1; }
+# Every file the run must make, NUL-separated.
+expected() {
+    for voice in Male Female; do
+        n=1
+        while [ "$n" -le 90 ]; do
+            printf '%s\0' "$out/$voice/$n.wav"
             n=$((n + 1))
         done
+        for l in b i n g o; do
+            case $l in b) lo=1 ;; i) lo=16 ;; n) lo=31 ;; g) lo=46 ;; o) lo=61 ;; esac
+            n=$lo
+            while [ "$n" -le $((lo + 14)) ]; do
+                printf '%s\0' "$out/$voice/$l$n.wav"
+                n=$((n + 1))
+            done
+        done
     done
-done
-exit $missing
+}
+
+# Cut the silence from every file made. trim_voices fails loudly on a file
+# that espeak-ng skipped without an error status.
+expected | xargs -0 "$trim"
