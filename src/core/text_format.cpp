@@ -124,6 +124,12 @@ NumberItem readNumberLine(QByteArrayView line) {
     return {v, NumberError::None};
 }
 
+QString readTextLine(QByteArrayView line) {
+    qsizetype at = 0;
+    while (at < line.size() && isBlank(line[at])) ++at;
+    return fromCp1252(line.sliced(at));
+}
+
 NumberScanner::Result NumberScanner::next(std::int64_t &value) {
     while (p_ < end_ && (*p_ == ' ' || *p_ == ',' || *p_ == '\r' || *p_ == '\n' || *p_ == '\t')) ++p_;
     if (p_ == end_) return Result::End;

@@ -52,6 +52,11 @@ struct NumberItem {
 };
 NumberItem readNumberLine(QByteArrayView line);
 
+// A text item read as its whole line: leading blanks skipped, everything
+// after them kept, trailing blanks, commas and quotes included, so what the
+// program wrote reads back unchanged.
+QString readTextLine(QByteArrayView line);
+
 // Whole numbers separated by blanks, tabs, commas or line ends, in any mix,
 // as the store and history files hold them. Parsing stops at the first item
 // that is not a number.

@@ -49,6 +49,23 @@ TEST(TextFormat, NumberLinesFollowTheInputRules) {
     }
 }
 
+TEST(TextFormat, TextLinesAreReadWholeAfterLeadingBlanks) {
+    struct Case {
+        const char *line, *text;
+    };
+    const Case cases[] = {
+        {"Full Board", "Full Board"},
+        {"  \t90 Ball", "90 Ball"},
+        {"3 Leaf Clover ", "3 Leaf Clover "},  // trailing blanks kept
+        {"Eyes down, \"folks\"", "Eyes down, \"folks\""},
+        {"\"quoted\", then more", "\"quoted\", then more"},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const Case &c : cases) EXPECT_EQ(readTextLine(c.line), QString::fromLatin1(c.text)) << c.line;
+    EXPECT_EQ(readTextLine("\x80 10"), QString::fromUtf8("\u20ac 10"));
+}
+
 TEST(TextFormat, LinesSplitOnCrLfAndBareLf) {
     auto lines = splitLines("a\r\nb\r\n\r\nc");
     ASSERT_EQ(lines.size(), 4u);
