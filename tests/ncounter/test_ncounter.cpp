@@ -57,7 +57,8 @@ TEST(NCounter, TenDrawsFromOneToTenThenZero) {
 
     QFile f(log.path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const auto lines = text::splitLines(f.readAll());
+    const QByteArray bytes = f.readAll();
+    const auto lines = text::splitLines(bytes);
     ASSERT_EQ(lines.size(), 13u);  // the heading's three lines and ten draws
     std::set<int> logged;
     for (size_t i = 3; i < lines.size(); ++i) {
