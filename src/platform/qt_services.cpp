@@ -49,10 +49,12 @@ public:
     void newPage() override {
         if (printer_) printer_->newPage();
     }
-    void endDocument() override {
-        if (painter_) painter_->end();
+    bool endDocument(QString *error) override {
+        const bool ended = painter_ && painter_->end();
         painter_.reset();
         printer_.reset();
+        if (!ended && error) *error = QStringLiteral("The print job could not be finished.");
+        return ended;
     }
 
 private:
