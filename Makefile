@@ -8,7 +8,7 @@ PACKAGES = cmake g++ make pkg-config \
   libgl-dev fonts-liberation espeak-ng \
   libgtest-dev libbenchmark-dev libxcb-damage0-dev \
   xvfb xauth xdotool openbox pulseaudio pulseaudio-utils sox ccache clang-format \
-  libcups2-dev
+  libcups2-dev cups cups-client cups-filters poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
