@@ -4,15 +4,12 @@
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
-#include <memory>
 
-#include "platform/print_picture.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_printer.h"
 #include "platform/qt_sound.h"
 #include "platform/qt_waiting.h"
 
@@ -20,45 +17,6 @@ Q_LOGGING_CATEGORY(lcPlatform, "tallyhall.platform", QtWarningMsg)
 
 namespace tallyhall::platform {
 namespace {
-
-class QtPrinter final : public Printer {
-public:
-    bool begin(QString *error) override {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            if (error) *error = QStringLiteral("There is no default printer.");
-            return false;
-        }
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        painter_ = std::make_unique<QPainter>();
-        if (!painter_->begin(printer_.get())) {
-            if (error) *error = QStringLiteral("The printer could not be started.");
-            painter_.reset();
-            printer_.reset();
-            return false;
-        }
-        return true;
-    }
-    QRect pageRect() const override {
-        return printer_ ? printer_->pageLayout().paintRectPixels(printer_->resolution()) : QRect();
-    }
-    int resolution() const override { return printer_ ? printer_->resolution() : 96; }
-    void drawPicture(const QPicture &picture, const QRectF &target) override {
-        if (painter_) drawPictureScaled(*painter_, picture, target);
-    }
-    void newPage() override {
-        if (printer_) printer_->newPage();
-    }
-    void endDocument() override {
-        if (painter_) painter_->end();
-        painter_.reset();
-        printer_.reset();
-    }
-
-private:
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
-};
 
 class QtEditor final : public Editor {
 public:

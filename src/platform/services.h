@@ -54,7 +54,9 @@ public:
     virtual int resolution() const = 0;  // dots an inch
     virtual void drawPicture(const QPicture &picture, const QRectF &target) = 0;
     virtual void newPage() = 0;
-    virtual void endDocument() = 0;
+    // Hands the job to the printer; false with a reason when it was not
+    // taken, so a lost page is never reported as printed.
+    virtual bool endDocument(QString *error) = 0;
 };
 
 class Capture {

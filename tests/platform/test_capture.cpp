@@ -60,9 +60,9 @@ TEST(Capture, APrintJobBecomesAPdfAndAMissingPrinterIsAnError) {
     QString error;
     ASSERT_TRUE(printer.begin(&error));
     printer.drawPicture(capture.captureWindow(&sheet, QRect(1, 1, 100, 50)), QRectF(printer.pageRect()));
-    printer.endDocument();
-    ASSERT_EQ(printer.jobs.size(), 1);
-    QFile pdf(printer.jobs[0]);
+    ASSERT_TRUE(printer.endDocument(&error)) << error.toStdString();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    QFile pdf(printer.jobs[0].file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
 

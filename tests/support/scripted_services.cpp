@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <utility>
 
 #include "platform/print_picture.h"
 
@@ -52,37 +54,66 @@ void ScriptedWaiting::handlePendingEvents() {
 }
 
 struct ScriptedPrinter::Job {
+    PrintedJob record;
     std::unique_ptr<QPdfWriter> writer;
     std::unique_ptr<QPainter> painter;
 };
 
 bool ScriptedPrinter::begin(QString *error) {
+    job_.reset();
     if (!available) {
         if (error) *error = QStringLiteral("There is no default printer.");
         return false;
     }
-    const QString file = QStringLiteral("%1/job%2.pdf").arg(folder_).arg(jobs.size() + 1);
-    job_ = std::make_shared<Job>();
-    job_->writer = std::make_unique<QPdfWriter>(file);
-    job_->writer->setResolution(600);
-    job_->painter = std::make_unique<QPainter>(job_->writer.get());
-    jobs << file;
+    // Numbered by the jobs handed over before it: a job abandoned before its
+    // end leaves no file behind to be counted.
+    auto job = std::make_shared<Job>();
+    job->record.file = QStringLiteral("%1/job%2.pdf").arg(folder_).arg(jobs.size() + 1);
+    job->writer = std::make_unique<QPdfWriter>(job->record.file + QStringLiteral(".part"));
+    job->writer->setResolution(kDpi);
+    job->painter = std::make_unique<QPainter>(job->writer.get());
+    if (!job->painter->isActive()) {
+        if (error) *error = QStringLiteral("The print job could not be started.");
+        return false;
+    }
+    job_ = std::move(job);
     return true;
 }
 
-QRect ScriptedPrinter::pageRect() const { return job_ ? job_->writer->pageLayout().paintRectPixels(600) : QRect(); }
+QRect ScriptedPrinter::pageRect() const { return job_ ? job_->writer->pageLayout().paintRectPixels(kDpi) : QRect(); }
 
 void ScriptedPrinter::drawPicture(const QPicture &picture, const QRectF &target) {
-    if (job_) platform::drawPictureScaled(*job_->painter, picture, target);
+    if (!job_) return;
+    platform::drawPictureScaled(*job_->painter, picture, target);
+    job_->record.targets.push_back(target);
 }
 
 void ScriptedPrinter::newPage() {
-    if (job_) job_->writer->newPage();
+    if (!job_) return;
+    job_->writer->newPage();
+    ++job_->record.pages;
 }
 
-void ScriptedPrinter::endDocument() {
-    if (job_) job_->painter->end();
-    job_.reset();
+bool ScriptedPrinter::endDocument(QString *error) {
+    const std::shared_ptr<Job> job = std::exchange(job_, nullptr);
+    if (!job) {
+        if (error) *error = QStringLiteral("No print job was started.");
+        return false;
+    }
+    job->painter->end();
+    const QString part = job->record.file + QStringLiteral(".part");
+    if (!takesJobs) {
+        QFile::remove(part);
+        if (error) *error = QStringLiteral("The printer is not taking jobs.");
+        return false;
+    }
+    QFile::remove(job->record.file);
+    if (!QFile::rename(part, job->record.file)) {
+        if (error) *error = QStringLiteral("The print job could not be written.");
+        return false;
+    }
+    jobs.push_back(job->record);
+    return true;
 }
 
 ScriptedServices::ScriptedServices() {

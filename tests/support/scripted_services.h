@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/qt_services.h"
@@ -54,17 +55,27 @@ public:
     void dropQueuedClicks(QWidget *) override { ++drops; }
 };
 
+// A PDF file per job, written only when the job is handed over, with what
+// was drawn on it.
+struct PrintedJob {
+    QString file;
+    int pages = 1;
+    std::vector<QRectF> targets;  // each picture's rectangle, device pixels
+};
+
 class ScriptedPrinter final : public platform::Printer {
 public:
+    static constexpr int kDpi = 600;
     explicit ScriptedPrinter(QString folder = {}) : folder_(std::move(folder)) {}
-    bool available = true;
-    QStringList jobs;  // a PDF file per job
+    bool available = true;  // false: there is no default printer
+    bool takesJobs = true;  // false: the printer refuses each finished job
+    std::vector<PrintedJob> jobs;
     bool begin(QString *error) override;
     QRect pageRect() const override;
-    int resolution() const override { return 600; }
+    int resolution() const override { return kDpi; }
     void drawPicture(const QPicture &picture, const QRectF &target) override;
     void newPage() override;
-    void endDocument() override;
+    bool endDocument(QString *error) override;
     void setFolder(const QString &f) { folder_ = f; }
 
 private:
