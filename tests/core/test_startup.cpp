@@ -307,9 +307,9 @@ TEST_F(StartupTest, ALastHistoryLineCutShortIsDroppedAtStartUp) {
     };
     const Case cases[] = {
         {"NumStoreFile.txt", [](StartupTest &t) { return int(t.st().callCount90); },
-         [](StartupTest &t, int n) { return !t.f1()->Picture1[n]->isHidden(); }},
+         [](StartupTest &t, int n) { return !picture(t.f1(), "Picture1", n)->isHidden(); }},
         {"Num75StoreFile.txt", [](StartupTest &t) { return int(t.st().callCount75); },
-         [](StartupTest &t, int n) { return !t.app->form5()->Picture2[n]->isHidden(); }},
+         [](StartupTest &t, int n) { return !picture(t.app->form5(), "Picture2", n)->isHidden(); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
