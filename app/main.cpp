@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
-#include "core/application.h"
+#include "app/application.h"
 #include "platform/qt_services.h"
 #include "platform/shutdown_signals.h"
 
@@ -28,7 +28,13 @@ int main(int argc, char *argv[]) {
     tallyhall::Application app(QCoreApplication::applicationDirPath());
     QObject::connect(&app, &tallyhall::Application::finished, &qapp, &QCoreApplication::quit, Qt::QueuedConnection);
     tallyhall::platform::onTerminationRequest(&app, [&app] { app.requestEnd(); });
-    if (!app.start()) return 1;
-    qCInfo(tallyhall::lcStartup) << "caller window shown after" << clock.elapsed() << "ms";
+    QObject::connect(&app, &tallyhall::Application::startupDone, &qapp, [&clock](bool ok) {
+        if (ok)
+            qCInfo(tallyhall::lcStartup) << "caller window shown after" << clock.elapsed() << "ms";
+        else
+            QCoreApplication::exit(1);
+    });
+    app.start();
+    if (!app.starting() && !app.startedOk()) return 1;
     return qapp.exec();
 }

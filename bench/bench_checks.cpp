@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <numeric>
 #include <random>
 
+#include "bench_support.h"
 #include "checks/card_check_window.h"
 #include "checks/win_rules.h"
 #include "platform/qt_services.h"
@@ -77,39 +79,22 @@ BENCHMARK(BM_CheckAllCards)->Arg(18)->Arg(kMultiLinePattern)->Unit(benchmark::kM
 class QuietCaller final : public QWidget, public CardCheckOwner {
 public:
     void selectPattern(int) override {}
-    PatternView currentPattern() const override { return {}; }
     void showMultiLine(bool) override {}
-    FreeLetters freeLetters() const override { return {}; }
-};
-
-// A win's display waits in real time for over three seconds; here the
-// clock stops at the first round of events, when BINGO and WINNER have
-// been painted, and the blinks that follow take no waiting.
-class VerdictClock final : public platform::Waiting {
-public:
-    QElapsedTimer sinceClick;
-    qint64 shownNs = -1;
-    void sleepMs(int) override {}
-    void handlePendingEvents() override {
-        QCoreApplication::processEvents();
-        if (shownNs < 0) shownNs = sinceClick.nsecsElapsed();
-    }
-    void dropQueuedClicks(QWidget *) override {}
 };
 
 // From a click of CHECK CALL to the verdict painted, apart from the blink.
 // Arguments: the pattern (0 "Multi Line", which tries thirteen lines, or 1
 // "Full Board"), and whether the card wins (every number called) or not.
 void BM_CardCheckWindow(benchmark::State &state) {
-    VerdictClock clock;
+    bench::DrainClock clock;
     platform::Services services = platform::qtServices();
-    services.waiting = &clock;
+    services.clock = &clock;
     platform::setServices(services);
 
-    SharedState s;
-    s.cardStore75.read(storeFile("Card75array.txt"));
+    CardStore cards;
+    cards.read(storeFile("Card75array.txt"));
     constexpr int card = 1234;
-    const CardNumbers numbers = cardNumbers(s.cardStore75, card);
+    const CardNumbers numbers = cardNumbers(cards, card);
     const bool wins = state.range(1) == 1;
     const int pattern = int(state.range(0));
     // Short of a win: Full Board one number short; for "Multi Line" no line
@@ -117,25 +102,37 @@ void BM_CardCheckWindow(benchmark::State &state) {
     const CardSquareSet missed = pattern == kMultiLinePattern ? squaresOfMarks(patternMarks(42) | patternMarks(43)) |
                                                                     CardSquareSet(0b100000000100)
                                                               : CardSquareSet(1u << 24);
+    QTemporaryDir dir;
+    SystemRandom rng;
+    Caller75 game(rng, dir.filePath(QStringLiteral("Num75StoreFile.txt")));
     for (int sq = 1; sq <= CardStore::kSquares; ++sq)
-        if (sq != kFreeCentreSquare && (wins || !missed[size_t(sq - 1)]))
-            s.callOrder75[size_t(++s.callCount75)] = std::int16_t(numbers[size_t(sq - 1)]);
+        if (sq != kFreeCentreSquare && (wins || !missed[size_t(sq - 1)])) game.call(numbers[size_t(sq - 1)]);
+    Settings settings;
+    Session session;
+    const BoardScreen board{QRect(0, 0, 1920, 1080), false};
 
     platform::FormSlot<QuietCaller> caller([] { return new QuietCaller; });
-    CardCheckWindow window(s, platform::WindowLink<CardCheckOwner>(caller));
+    CardCheckWindow window(settings, session, board, game, cards, platform::WindowLink<CardCheckOwner>(caller));
     window.openCheck({patternMarks(pattern), pattern == kMultiLinePattern});
     QCoreApplication::processEvents();
+    QElapsedTimer sinceClick;
     for (auto _ : state) {
         textBox(&window, "Text2")->setText(QString::number(card));
         window.repaint();
-        clock.shownNs = -1;
-        clock.sinceClick.start();
+        qint64 shownNs = -1;
+        clock.atFirstWait = [&] {
+            window.repaint();  // BINGO and WINNER on the screen
+            shownNs = sinceClick.nsecsElapsed();
+        };
+        sinceClick.start();
         button(&window, "Command1")->click();
-        if (clock.shownNs < 0) {  // no win: the verdict is painted once the check returns
+        if (shownNs < 0) {  // no win: the verdict is painted once the check returns
             window.repaint();
-            clock.shownNs = clock.sinceClick.nsecsElapsed();
+            shownNs = sinceClick.nsecsElapsed();
         }
-        state.SetIterationTime(double(clock.shownNs) / 1e9);
+        clock.atFirstWait = nullptr;
+        clock.drain();
+        state.SetIterationTime(double(shownNs) / 1e9);
     }
     window.hide();
     caller.unload();

@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/application.h"
+#include "app/application.h"
+#include "boards/flash_board75.h"
 #include "platform/qt_services.h"
 #include "support/controls.h"
 
@@ -33,7 +34,9 @@ public:
 };
 class Silence final : public platform::Sound {
 public:
-    void play(const QString &, bool) override {}
+    void play(const QString &, QObject *, std::function<void()> ended) override {
+        if (ended) ended();
+    }
 };
 class FixedScreens final : public platform::Screens {
 public:
@@ -71,9 +74,9 @@ void BM_StartupInProcess(benchmark::State &state) {
     auto dir = programFolder();
     for (auto _ : state) {
         auto app = std::make_unique<Application>(dir->path());
-        bool ok = app->start();
+        app->start();
         QCoreApplication::processEvents();  // the caller window is on the screen
-        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(app->startedOk());
         state.PauseTiming();
         app.reset();
         state.ResumeTiming();
@@ -117,19 +120,19 @@ void BM_Call(benchmark::State &state) {
     auto dir = programFolder();
     Application app(dir->path());
     app.start();
-    button(app.form1(), "Command1")->click();  // the board on the screen
-    timer(app.form1(), "Timer1")->setEnabled(false);
+    button(app.window(Role::Caller90), "Command1")->click();  // the board on the screen
+    timer(app.window(Role::Caller90), "Timer1")->setEnabled(false);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        if (app.state().callCount90 >= 90) {
+        if (app.caller90().count() >= 90) {
             state.PauseTiming();
-            app.form1()->reset();
+            button(app.window(Role::Caller90), "Reset")->click();
             state.ResumeTiming();
         }
-        button(app.form1(), "Start")->click();
+        button(app.window(Role::Caller90), "Start")->click();
         if (repaint) {
-            app.form1()->repaint();
-            app.form3()->repaint();
+            app.window(Role::Caller90)->repaint();
+            app.window(Role::Board90)->repaint();
         }
     }
 }
@@ -144,21 +147,21 @@ void BM_Call75(benchmark::State &state) {
     auto dir = programFolder();
     Application app(dir->path());
     app.start();
-    app.switchTo75();
-    CallerWindow75 *f5 = app.form5();
+    app.switchTo(Game::SeventyFive);
+    QWidget *f5 = app.window(Role::Caller75);
     button(f5, "Command2")->click();  // the board on the screen
     timer(f5, "Timer1")->setEnabled(false);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        if (app.state().callCount75 >= 75) {
+        if (app.caller75().count() >= 75) {
             state.PauseTiming();
-            f5->reset();
+            button(f5, "Reset")->click();
             state.ResumeTiming();
         }
         button(f5, "Start2")->click();
         if (repaint) {
             f5->repaint();
-            if (QWidget *board = app.slot6().ifLoaded()) board->repaint();
+            if (QWidget *board = app.loadedWindow(Role::Board75)) board->repaint();
         }
     }
 }
@@ -171,13 +174,13 @@ void BM_TakeBack75(benchmark::State &state) {
     auto dir = programFolder();
     Application app(dir->path());
     app.start();
-    app.switchTo75();
-    CallerWindow75 *f5 = app.form5();
+    app.switchTo(Game::SeventyFive);
+    QWidget *f5 = app.window(Role::Caller75);
     testing::menuItem(f5, "boardact")->trigger();
     for (int i = 0; i < 40; ++i) button(f5, "Start2")->click();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        const int last = app.state().currentNumber75;
+        const int last = app.caller75().current();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, {}, {});
         QCoreApplication::sendEvent(picture(f5, "Picture2", last), &press);
@@ -197,10 +200,10 @@ void BM_CallerRepaint(benchmark::State &state) {
     auto dir = programFolder();
     Application app(dir->path());
     app.start();
-    for (int i = 0; i < 90; ++i) button(app.form1(), "Start")->click();
+    for (int i = 0; i < 90; ++i) button(app.window(Role::Caller90), "Start")->click();
     QCoreApplication::processEvents();
-    app.form1()->repaint();
-    for (auto _ : state) app.form1()->repaint();
+    app.window(Role::Caller90)->repaint();
+    for (auto _ : state) app.window(Role::Caller90)->repaint();
 }
 BENCHMARK(BM_CallerRepaint)->Unit(benchmark::kMillisecond);
 
@@ -210,10 +213,10 @@ void BM_FlashBoardRepaint(benchmark::State &state) {
     auto dir = programFolder();
     Application app(dir->path());
     app.start();
-    listBox(app.form1(), "List1")->choose(0);  // the board, full screen
+    listBox(app.window(Role::Caller90), "List1")->choose(0);  // the board, full screen
     QCoreApplication::processEvents();
-    app.form3()->repaint();  // the background is drawn once per size
-    for (auto _ : state) app.form3()->repaint();
+    app.window(Role::Board90)->repaint();  // the background is drawn once per size
+    for (auto _ : state) app.window(Role::Board90)->repaint();
 }
 BENCHMARK(BM_FlashBoardRepaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
@@ -223,17 +226,19 @@ void BM_FlashBoard75Repaint(benchmark::State &state) {
     useBenchServices();
     g_screens.rect = QRect(0, 0, int(state.range(0)), int(state.range(1)));
     QTemporaryDir dir;
-    SharedState s;
-    s.screenWidthPx = std::int16_t(state.range(0));
-    s.screenHeightPx = std::int16_t(state.range(1));
-    s.boardFontColour = QStringLiteral("255");
-    s.patternColour = QStringLiteral("12582912");
-    s.flashBoardBackColour = QString::number(platform::kSysWindowBackground);
-    s.boardFontName = QStringLiteral("Arial");
+    Settings settings;
+    SettingsValues v;
+    v.boardFontColour = QStringLiteral("255");
+    v.patternColour = QStringLiteral("12582912");
+    v.flashBoardBackColour = QString::number(platform::kSysWindowBackground);
+    v.boardFontName = QStringLiteral("Arial");
+    settings.replaceAll(v);
+    Session session;
+    const BoardScreen screen{QRect(0, 0, int(state.range(0)), int(state.range(1))), false};
     SystemRandom rng;
-    Caller75 game(s, rng, dir.filePath(QStringLiteral("Num75StoreFile.txt")));
+    Caller75 game(rng, dir.filePath(QStringLiteral("Num75StoreFile.txt")));
     for (int i = 0; i < Caller75::kNumbers; ++i) game.call();
-    FlashBoard75 board(s, game, platform::WindowLink<BoardOwner75>());
+    FlashBoard75 board(settings, session, screen, game, platform::WindowLink<BoardOwner75>());
     board.showGame();
     board.openAutomatic({patternMarks(18), false});
     QCoreApplication::processEvents();

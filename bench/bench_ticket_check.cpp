@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <utility>
 
+#include "bench_support.h"
 #include "checks/ticket_check_window.h"
 #include "platform/qt_services.h"
 #include "support/controls.h"
@@ -17,45 +19,37 @@ using namespace tallyhall::testing;
 
 namespace {
 
-// The win display's waits take no time; the first of them, after the
-// verdict and BINGO have been painted, runs `atFirstWait`.
-class NoWaiting final : public platform::Waiting {
-public:
-    std::function<void()> atFirstWait;
-    void sleepMs(int) override {
-        if (atFirstWait) std::exchange(atFirstWait, nullptr)();
-    }
-    void handlePendingEvents() override { QCoreApplication::processEvents(); }
-    void dropQueuedClicks(QWidget *) override {}
-};
-
-// A game in which ticket `ticket` has exactly its first row called.
-void callFirstRow(SharedState &s, int ticket) {
-    s.callCount90 = 0;
-    for (int c = 0; c < kTicketColumns; ++c)
-        if (int n = s.ticketStore90.square(ticket, c)) s.callOrder90[size_t(++s.callCount90)] = std::int16_t(n);
-}
-
 // Argument 1: a winning ticket, up to the win display's first frame on the
 // screen (the blink that follows is not timed); 0: a losing one.
 void BM_TicketCheck(benchmark::State &state) {
     const bool winner = state.range(0) == 1;
-    NoWaiting noWaiting;
+    bench::DrainClock clock;
     platform::Services services = platform::qtServices();
-    services.waiting = &noWaiting;
+    services.clock = &clock;
     platform::setServices(services);
 
-    SharedState s;
-    QFile store(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/Cardarray.txt"));
-    if (!store.open(QIODevice::ReadOnly)) {
+    QFile file(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/Cardarray.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
         state.SkipWithError("no ticket store");
         return;
     }
-    s.ticketStore90.read(store.readAll());
+    TicketStore tickets;
+    tickets.read(file.readAll());
     const int ticket = 42;
-    callFirstRow(s, winner ? ticket : ticket + 1);
+    // A game in which the ticket has exactly its first row called, or the
+    // next ticket's.
+    std::vector<int> firstRow;
+    for (int c = 0; c < kTicketColumns; ++c)
+        if (int n = tickets.square(winner ? ticket : ticket + 1, c)) firstRow.push_back(n);
+    QTemporaryDir dir;
+    bench::ChosenDraws draws(firstRow, Caller90::kNumbers);
+    Caller90 game(draws, dir.filePath(QStringLiteral("NumStoreFile.txt")));
+    for (size_t i = 0; i < firstRow.size(); ++i) game.call();
+    Settings settings;
+    Session session;
+    const BoardScreen board{QRect(0, 0, 1920, 1080), false};
 
-    TicketCheckWindow check(s);
+    TicketCheckWindow check(settings, session, board, game, tickets, platform::WindowLink<TicketCheckOwner>());
     check.openCheck(QStringLiteral("ANY LINE"));
     if (!QTest::qWaitForWindowActive(&check)) {
         state.SkipWithError("the check window never became active");
@@ -66,16 +60,18 @@ void BM_TicketCheck(benchmark::State &state) {
         QTest::keyClicks(textBox(&check, "Text2"), QString::number(ticket));
         check.repaint();
         bool blinking = false;
-        noWaiting.atFirstWait = [&] {
+        clock.atFirstWait = [&] {
             state.PauseTiming();
             blinking = true;
         };
         state.ResumeTiming();
         QTest::mouseClick(button(&check, "Command1"), Qt::LeftButton);
-        if (blinking)
+        if (blinking) {
+            clock.drain();  // the rest of the blink, untimed
             state.ResumeTiming();
-        else
+        } else {
             check.repaint();  // the verdict on the screen
+        }
     }
     platform::setServices(platform::qtServices());
 }

@@ -13,11 +13,4 @@ BoardScreen boardScreen(const QRect &primary, const std::optional<QRect> &second
     return {primary, false};
 }
 
-QRect board75Screen(const QRect &primary, const std::optional<QRect> &second, bool ninetyOnSecond,
-                    const QSize &ninetySize) {
-    QRect screen = ninetyOnSecond && second ? *second : primary;
-    if (!ninetySize.isEmpty()) screen.setSize(ninetySize);
-    return screen;
-}
-
 }  // namespace tallyhall

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <optional>
 
+#include "core/display.h"
 #include "platform/colour.h"
 
 namespace tallyhall {
@@ -18,19 +19,9 @@ constexpr int kBlinkIntervalMs = 200;
 enum class BlinkStep { Lit, Unlit, Stop };
 BlinkStep blinkStep(int tick);
 
-struct BoardScreen {
-    QRect rect;
-    bool second = false;  // the board went to the second monitor
-};
 // The players' board fills the second monitor when it is asked for and the
 // backdrop is not in use (the two exclude each other), else the primary one.
 BoardScreen boardScreen(const QRect &primary, const std::optional<QRect> &second, bool backdropActive,
                         bool toSecondScreen);
-
-// The 75-ball board fills the screen the 90-ball board took: the second
-// monitor when that board went there, at the size that board measured
-// (the screen's own size when it has measured none yet).
-QRect board75Screen(const QRect &primary, const std::optional<QRect> &second, bool ninetyOnSecond,
-                    const QSize &ninetySize);
 
 }  // namespace tallyhall

@@ -1,5 +1,5 @@
-// FlashBoard75: the players' full-screen 75-ball flash board; its controls and how
-// they are built. The game on the board and its keys: flash_board75_play.cpp.
+// The players' full-screen 75-ball flash board; its controls and how they
+// are built. The game on the board and its keys: flash_board75_play.cpp.
 #include "boards/flash_board75.h"
 
 #include <QPaintEvent>
@@ -19,33 +19,20 @@ namespace {
 const QString kNarrow = QStringLiteral("Arial Narrow");
 }  // namespace
 
-FlashBoard75::FlashBoard75(SharedState &state, const Caller75 &game, WindowLink<BoardOwner75> caller)
-    : Form(QStringLiteral("Form6"), nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
-      s_(state),
+FlashBoard75::FlashBoard75(Settings &settings, const Session &session, const BoardScreen &screen, const Caller75 &game,
+                           WindowLink<BoardOwner75> caller)
+    : FlashBoardWindow(QStringLiteral("Form6"), QStringLiteral("Full Screen 75"), settings, session, screen),
       game_(game),
-      caller_(std::move(caller)) {
-    setWindowTitle(QStringLiteral("Full Screen 75"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    placeOnScreen();
+      caller_(std::move(caller)),
+      layout_(flashLayout75(screen_.width(), screen_.height())) {
     buildCells();
     buildCallPanel();
     buildPatternCard();
-    buildFrames();
-    blinkTimer_ = new Timer(this, QStringLiteral("Timer1"), kBlinkIntervalMs);
-    connect(blinkTimer_, &Timer::tick, this, &FlashBoard75::blinkTick);
+    buildFrames(
+        {QStringLiteral("Frame2"), QStringLiteral("Label9"), QStringLiteral("Label8"), QStringLiteral("Frame3")},
+        layout_.gameNoFrame);
     applyCellStyle();
     showGame();
-    setKeyPreview(true);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-// The screen the 90-ball board took, at the size it measured.
-void FlashBoard75::placeOnScreen() {
-    const Screens *screens = services().screens;
-    screen_ = board75Screen(screens->primary(), screens->second(), s_.flashBoardOnSecondScreen,
-                            QSize(s_.screenWidthPx, s_.screenHeightPx));
-    setGeometry(screen_);
-    layout_ = flashLayout75(screen_.width(), screen_.height());
 }
 
 void FlashBoard75::buildCells() {
@@ -142,36 +129,10 @@ void FlashBoard75::buildPatternCard() {
                   {.points = 9, .fore = rgbHex(0xE0E0E0), .align = Qt::AlignCenter});
 }
 
-void FlashBoard75::buildFrames() {
-    const CounterFrame counter =
-        makeCounterFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label9"), QStringLiteral("Label8"));
-    counterFrame_ = counter.frame;
-    counterHash_ = counter.hash;
-    counterNumber_ = counter.number;
-    placeCounterFrame();
-    showGameCounter();
-    counterFrame_->setVisible(s_.gameCounterVisible == 1);
-
-    gameNoFrame_ = makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Game No"), layout_.gameNoFrame,
-                             rgbHex(0x004040), rgbHex(0xE0E0E0));
-    gameNoFrame_->setFont(fontPoints(QStringLiteral("Arial"), 7, true));
-    gameNoLabels_.create(QStringLiteral("Label13"), 0, 14, [this](int i) {
-        return makeLabel(gameNoFrame_, {}, QRect(6 + i * 28, 12, 24, 20), QString::number(i + 1),
-                         {.points = 9, .bold = true, .back = rgbHex(0xC0C0FF), .align = Qt::AlignCenter});
-    });
-    gameNoFrame_->hide();
-}
-
-void FlashBoard75::placeCounterFrame() { counterFrame_->move(20, layout_.height - counterFrame_->height() - 110); }
-
-void FlashBoard75::showGameCounter() { counterNumber_->setText(formatGameCounter(s_.gameCounter)); }
-
-void FlashBoard75::showCounterFrame(bool shown) { counterFrame_->setVisible(shown); }
-
 void FlashBoard75::applyCellStyle() {
-    const Colour back = colourFromText(s_.flashBoardBackColour).value_or(0);
+    const Colour back = colourFromText(settings_->flashBoardBackColour).value_or(0);
     for (int k = 1; k <= Caller75::kNumbers; ++k) {
-        cells_[k]->setBackStyle(s_.flashBoardOpaque);
+        cells_[k]->setBackStyle(settings_->flashBoardOpaque);
         cells_[k]->setBackColor(back);
     }
 }
@@ -183,20 +144,6 @@ void FlashBoard75::setCellFont(const QString &family) {
         f.setFamily(family);
         cells_[k]->setFont(f);
     }
-}
-
-// The background is drawn for the damaged part only, straight onto the
-// window: a blinking cell repaints a cell, and no second screenful of pixels
-// is kept beside the window's own.
-void FlashBoard75::paintEvent(QPaintEvent *e) {
-    QPainter p(this);
-    background_.paint(p, size(), e->rect(), devicePixelRatioF());
-}
-
-void FlashBoard75::hideEvent(QHideEvent *e) {
-    background_.release();
-    releaseWindowBuffers();
-    Form::hideEvent(e);
 }
 
 }  // namespace tallyhall

@@ -1,4 +1,4 @@
-// FlashBoard90: the players' full-screen 90-ball flash board.
+// The players' full-screen 90-ball flash board.
 #include "boards/flash_board90.h"
 
 #include <QPaintEvent>
@@ -21,38 +21,21 @@ const QString kArial = QStringLiteral("Arial");
 const QString kNarrow = QStringLiteral("Arial Narrow");
 }  // namespace
 
-FlashBoard90::FlashBoard90(SharedState &state, const Caller90 &game, WindowLink<BoardOwner90> caller)
-    : Form(QStringLiteral("Form3"), nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
-      s_(state),
+FlashBoard90::FlashBoard90(Settings &settings, const Session &session, const BoardScreen &screen, const Caller90 &game,
+                           WindowLink<BoardOwner90> caller)
+    : FlashBoardWindow(QStringLiteral("Form3"), QStringLiteral("Full Screen"), settings, session, screen),
       game_(game),
-      caller_(std::move(caller)) {
-    setWindowTitle(QStringLiteral("Full Screen"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    placeOnScreen();
+      caller_(std::move(caller)),
+      layout_(flashLayout90(screen_.width(), screen_.height())) {
     buildCells();
     buildNumberPanel();
     buildStageCard();
-    buildFrames();
-    blinkTimer_ = new Timer(this, QStringLiteral("Timer1"), kBlinkIntervalMs);
-    connect(blinkTimer_, &Timer::tick, this, &FlashBoard90::blinkTick);
+    buildFrames(
+        {QStringLiteral("Frame2"), QStringLiteral("Label9"), QStringLiteral("Label10"), QStringLiteral("Frame1")},
+        layout_.gameNoFrame);
     manualKeyLine_->show();
     applyCellStyle();
     showGame();
-    setKeyPreview(true);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-// The screen the board fills, whose size the whole program then uses.
-void FlashBoard90::placeOnScreen() {
-    const Screens *screens = services().screens;
-    const BoardScreen where =
-        boardScreen(screens->primary(), screens->second(), s_.backdropActive != 0, s_.flashBoardToSecondScreen == 1);
-    screen_ = where.rect;
-    if (where.second) s_.flashBoardOnSecondScreen = true;
-    setGeometry(screen_);
-    s_.screenHeightPx = std::int16_t(screen_.height());
-    s_.screenWidthPx = std::int16_t(screen_.width());
-    layout_ = flashLayout90(screen_.width(), screen_.height());
 }
 
 void FlashBoard90::buildCells() {
@@ -112,7 +95,7 @@ void FlashBoard90::buildStageCard() {
     stageCard_->setPainter([](QPainter &p, const QRectF &r) { art::paintTicket(p, r); });
     stageCard_->setCursor(Qt::PointingHandCursor);
     stageCard_->setAccessibleName(QStringLiteral("Win stage card"));
-    connect(stageCard_, &Picture::clicked, this, [this] { s_.winStage90 = std::int16_t(stageCycled(s_.winStage90)); });
+    connect(stageCard_, &Picture::clicked, this, [this] { caller_->stageCardClicked(); });
     stageLine1_ = new Line(this, QStringLiteral("Line1"));
     stageLine2_ = new Line(this, QStringLiteral("Line2"));
     stageLine3_ = new Line(this, QStringLiteral("Line3"));
@@ -131,34 +114,10 @@ void FlashBoard90::buildStageCard() {
                   {.points = 9, .fore = rgbHex(0xE0E0E0), .align = Qt::AlignCenter});
 }
 
-void FlashBoard90::buildFrames() {
-    const CounterFrame counter =
-        makeCounterFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label9"), QStringLiteral("Label10"));
-    counterFrame_ = counter.frame;
-    counterHash_ = counter.hash;
-    counterNumber_ = counter.number;
-    placeCounterFrame();
-    showGameCounter();
-    counterFrame_->setVisible(s_.gameCounterVisible == 1);
-
-    gameNoFrame_ = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Game No"), layout_.gameNoFrame,
-                             rgbHex(0x004040), rgbHex(0xE0E0E0));
-    gameNoFrame_->setFont(fontPoints(kArial, 7, true));
-    gameNoLabels_.create(QStringLiteral("Label13"), 0, 14, [this](int i) {
-        return makeLabel(gameNoFrame_, {}, QRect(6 + i * 28, 12, 24, 20), QString::number(i + 1),
-                         {.points = 9, .bold = true, .back = rgbHex(0xC0C0FF), .align = Qt::AlignCenter});
-    });
-    gameNoFrame_->hide();
-}
-
-void FlashBoard90::placeCounterFrame() { counterFrame_->move(20, s_.screenHeightPx - counterFrame_->height() - 110); }
-
-void FlashBoard90::showGameCounter() { counterNumber_->setText(formatGameCounter(s_.gameCounter)); }
-
 void FlashBoard90::applyCellStyle() {
-    const Colour back = colourFromText(s_.flashBoardBackColour).value_or(0);
+    const Colour back = colourFromText(settings_->flashBoardBackColour).value_or(0);
     for (int k = 1; k <= 90; ++k) {
-        cells_[k]->setBackStyle(s_.flashBoardOpaque);
+        cells_[k]->setBackStyle(settings_->flashBoardOpaque);
         cells_[k]->setBackColor(back);
     }
 }
@@ -173,8 +132,11 @@ void FlashBoard90::setCellFont(const QString &family) {
 
 // ---- The game on the board
 
+Label *FlashBoard90::cell(int number) const { return number >= 1 && number <= 90 ? cells_[number] : nullptr; }
+
 void FlashBoard90::light(int number, bool lit) {
-    cells_[number]->setForeColor(lit ? colourFromText(s_.boardFontColour).value_or(0) : kUnlitNumber);
+    if (Label *c = cell(number))
+        c->setForeColor(lit ? colourFromText(settings_->boardFontColour).value_or(0) : kUnlitNumber);
 }
 
 void FlashBoard90::showGame() {
@@ -191,10 +153,7 @@ void FlashBoard90::showCall(const Call90 &call, int previous) {
     callName_->setText(call.name);
     latestNumber_->setText(QString::number(call.number));
     latestNumber_->refresh();
-    if (showing()) {
-        blinkTimer_->setEnabled(true);
-        s_.flashTick = 0;
-    }
+    startBlink();
 }
 
 void FlashBoard90::callEnded(int number) {
@@ -208,27 +167,6 @@ void FlashBoard90::clearGame() {
     for (int k = 1; k <= 90; ++k) light(k, false);
 }
 
-void FlashBoard90::stopBlink() { blinkTimer_->setEnabled(false); }
-
-void FlashBoard90::blinkTick() {
-    s_.flashTick++;
-    Label *cell = cells_[s_.currentNumber90];
-    switch (blinkStep(s_.flashTick)) {
-    case BlinkStep::Lit:
-        light(s_.currentNumber90, true);
-        cell->refresh();
-        break;
-    case BlinkStep::Unlit:
-        light(s_.currentNumber90, false);
-        cell->refresh();
-        break;
-    case BlinkStep::Stop:
-        blinkTimer_->setEnabled(false);
-        s_.flashTick = 0;
-        break;
-    }
-}
-
 void FlashBoard90::showStage(const QString &text, const std::array<bool, 3> &lines) {
     Line *mine[] = {stageLine1_, stageLine2_, stageLine3_};
     for (size_t i = 0; i < 3; ++i) mine[i]->setVisible(lines[i]);
@@ -239,40 +177,29 @@ void FlashBoard90::showModeLine(bool manual) { (manual ? manualKeyLine_ : autoKe
 
 // ---- Opening and closing
 
-void FlashBoard90::showBoard() {
-    setGeometry(screen_);
-    show();
-    raise();
-    activateWindow();
-}
-
 void FlashBoard90::openManual() {
     showBoard();
-    gameNoFrame_->hide();
+    showGameNoFrame(false);
     pausedLabel_->hide();
     manualKeyLine_->show();
     autoKeyLine_->hide();
-    setFocus();
     placeCounterFrame();
     showGameCounter();
-    counterFrame_->setVisible(s_.gameCounterVisible == 1);
+    counterFrame_->setVisible(settings_->gameCounterVisible == 1);
 }
 
 void FlashBoard90::openAutomatic() {
     pausedLabel_->setGeometry(layout_.paused);
     pausedLabel_->hide();
-    setCellFont(s_.boardFontName);
+    setCellFont(settings_->boardFontName);
     showBoard();
-    setFocus();
-    manualKeyLine_->setVisible(s_.fullScreenOn);
-    autoKeyLine_->setVisible(!s_.fullScreenOn);
-    if (!stageCardShown()) {
-        setFocus();
+    manualKeyLine_->setVisible(manualMode());
+    autoKeyLine_->setVisible(!manualMode());
+    if (!stageCardShown())
         for (Line *l : {stageLine1_, stageLine2_, stageLine3_}) l->hide();
-    }
     placeCounterFrame();
     showGameCounter();
-    gameNoFrame_->setVisible(s_.sessionRunning);
+    showGameNoFrame(session_.running());
 }
 
 void FlashBoard90::closeBoard() {
@@ -280,27 +207,13 @@ void FlashBoard90::closeBoard() {
     caller_->boardClosed();
 }
 
-// The background is drawn for the damaged part only, straight onto the
-// window: a blinking cell repaints a cell, and no second screenful of pixels
-// is kept beside the window's own.
-void FlashBoard90::paintEvent(QPaintEvent *e) {
-    QPainter p(this);
-    background_.paint(p, size(), e->rect(), devicePixelRatioF());
-}
-
-void FlashBoard90::hideEvent(QHideEvent *e) {
-    background_.release();
-    releaseWindowBuffers();
-    Form::hideEvent(e);
-}
-
 // ---- Keys
 
 void FlashBoard90::showPaused() {
-    if (!s_.fullScreenOn) pausedLabel_->show();
+    if (!manualMode()) pausedLabel_->show();
 }
 
-void FlashBoard90::toggleStageCard() {
+void FlashBoard90::toggleCard() {
     if (stageCardShown()) {
         for (Line *l : {stageLine1_, stageLine2_, stageLine3_}) l->hide();
         caller_->animateStage(false);
@@ -313,51 +226,39 @@ void FlashBoard90::toggleStageCard() {
     stageCard_->show();
     stageText_->show();
     cardHint_->show();
-    if (s_.winStage90 == 3) {
+    if (game_.winStage() == 3) {
         for (Line *l : {stageLine1_, stageLine2_, stageLine3_}) l->show();
         caller_->animateStage(false);
     }
 }
 
-void FlashBoard90::enterPressed() {
-    if (caller_->autoCalling() || !pausedLabel_->isHidden()) return;
-    if (callCount_->text() == QLatin1String("0")) s_.currentNumber90 = 0;
-    if (s_.currentNumber90 > 0) light(s_.currentNumber90, true);
-    caller_->callNumber();
-    if (s_.fullScreenOn) manualKeyLine_->hide();
+void FlashBoard90::resetPressed() {
+    caller_->reset();
+    caller_->stopAutoCalling();
+    stopBlink();
+    showPaused();
+    if (isVisible()) raise();
 }
 
-void FlashBoard90::keyReleased(int code) {
-    switch (code) {
-    case 112: toggleStageCard(); break;  // F1
-    case 32:                             // Space: check a claim
-        showPaused();
-        caller_->stopAutoCalling();
-        caller_->checkCall();
-        break;
-    case 82:  // R: reset
-        caller_->reset();
-        caller_->stopAutoCalling();
-        stopBlink();
-        showPaused();
-        if (isVisible()) raise();
-        break;
-    case 80:  // P: pause
-        if (s_.fullScreenOn) break;
-        caller_->stopAutoCalling();
-        pausedLabel_->show();
-        break;
-    case 83:  // S: start again
-        if (s_.fullScreenOn) break;
-        caller_->startAutoCalling();
-        pausedLabel_->hide();
-        manualKeyLine_->hide();
-        autoKeyLine_->hide();
-        break;
-    case 69: closeBoard(); break;    // E
-    case 13: enterPressed(); break;  // Enter: the next number by hand
-    default: break;
-    }
+void FlashBoard90::pausePressed() {
+    if (manualMode()) return;
+    caller_->stopAutoCalling();
+    pausedLabel_->show();
+}
+
+void FlashBoard90::startPressed() {
+    if (manualMode()) return;
+    caller_->startAutoCalling();
+    pausedLabel_->hide();
+    manualKeyLine_->hide();
+    autoKeyLine_->hide();
+}
+
+void FlashBoard90::enterPressed() {
+    if (caller_->autoCalling() || paused()) return;
+    if (game_.count() > 0) light(game_.current(), true);
+    caller_->callNumber();
+    if (manualMode()) manualKeyLine_->hide();
 }
 
 }  // namespace tallyhall

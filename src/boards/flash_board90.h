@@ -1,25 +1,24 @@
 #pragma once
-// FlashBoard90: the players' full-screen 90-ball flash board.
-#include "art/backgrounds.h"
-#include "boards/board90.h"
+// The players' full-screen 90-ball flash board.
+#include "boards/flash_board_window.h"
 #include "boards/flash_geometry.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "caller90/board90.h"
 
 namespace tallyhall {
 
-class FlashBoard90 : public platform::Form, public Board90 {
+class FlashBoard90 final : public FlashBoardWindow, public Board90 {
     Q_OBJECT
 public:
-    FlashBoard90(SharedState &state, const Caller90 &game, platform::WindowLink<BoardOwner90> caller);
+    FlashBoard90(Settings &settings, const Session &session, const BoardScreen &screen, const Caller90 &game,
+                 platform::WindowLink<BoardOwner90> caller);
 
     // Board90
-    bool showing() const override { return isVisible(); }
+    bool showing() const override { return isShowing(); }
     void showCall(const Call90 &call, int previous) override;
     void callEnded(int number) override;
     void showGame() override;
     void clearGame() override;
-    void stopBlink() override;
+    void stopBlink() override { stopBlinking(); }
     void showStage(const QString &text, const std::array<bool, 3> &lines) override;
     bool stageCardShown() const override { return !stageCard_->isHidden(); }
     void showModeLine(bool manual) override;
@@ -27,52 +26,43 @@ public:
     void openManual() override;
     void openAutomatic() override;
     void focusBoard() override { setFocus(); }
-    void showGameCounter() override;
-    void showCounterFrame(bool shown) { counterFrame_->setVisible(shown); }
+    void hideBoard() override { hide(); }
 
-    // The cells' look from the settings: back style, back colour, font.
-    void applyCellStyle();
-    void setCellFont(const QString &family);
     const FlashLayout90 &layout() const { return layout_; }
 
 protected:
-    void keyReleased(int code) override;
-    void paintEvent(QPaintEvent *) override;
-    void hideEvent(QHideEvent *e) override;
+    BoardOwner *owner() const override { return caller_.get(); }
+    int blinkingNumber() const override { return game_.current(); }
+    void light(int number, bool lit) override;
+    platform::Label *cell(int number) const override;
+    void applyCellStyle() override;
+    bool manualMode() const override { return game_.options().boardManual; }
+    bool paused() const override { return !pausedLabel_->isHidden(); }
+    void showPaused() override;
+    void toggleCard() override;
+    void resetPressed() override;
+    void pausePressed() override;
+    void startPressed() override;
+    void enterPressed() override;
+    void closeBoard() override;
 
 private:
+    void buildCells();
+    void buildNumberPanel();
+    void buildStageCard();
+    void setCellFont(const QString &family);
+
+    const Caller90 &game_;
+    platform::WindowLink<BoardOwner90> caller_;
+    FlashLayout90 layout_;
+
     // Controls, by their roles; their objectNames are the design names.
-    platform::Picture *backgroundPicture_;           // background
-    platform::ControlArray<platform::Label> cells_;  // cells, (0) the spare
+    platform::Picture *backgroundPicture_;           // the background, painted by the board itself
+    platform::ControlArray<platform::Label> cells_;  // (0) the spare
     platform::Label *latestNumber_, *callCount_, *countCaption_, *manualKeyLine_, *callName_, *autoKeyLine_,
         *stageText_, *pausedLabel_, *cardHint_;
     platform::Picture *stageCard_;
     platform::Line *stageLine1_, *stageLine2_, *stageLine3_;
-    platform::Frame *gameNoFrame_, *counterFrame_;
-    platform::Label *counterHash_, *counterNumber_;
-    platform::ControlArray<platform::Label> gameNoLabels_;
-    platform::Timer *blinkTimer_;
-
-    art::FlashBackground background_;
-    void buildCells();
-    void buildNumberPanel();
-    void buildStageCard();
-    void buildFrames();
-    void placeOnScreen();
-    void showBoard();
-    void blinkTick();
-    void showPaused();
-    void toggleStageCard();
-    void enterPressed();
-    void closeBoard();
-    void light(int number, bool lit);
-    void placeCounterFrame();
-
-    SharedState &s_;
-    const Caller90 &game_;
-    platform::WindowLink<BoardOwner90> caller_;
-    FlashLayout90 layout_;
-    QRect screen_;
 };
 
 }  // namespace tallyhall

@@ -1,4 +1,4 @@
-// CallerWindow75: the pattern grid: stepping through the patterns, drawing one by
+// The 75-ball caller window's pattern grid: stepping through the patterns, drawing one by
 // hand, its colour, the "Multi Line" animation, and the picks of the picker.
 #include <QPainter>
 
@@ -23,38 +23,35 @@ void CallerWindow75::connectPatternHandlers() {
     connect(clearGridButton_, &QPushButton::clicked, this, [this] { clearGrid(); });
     connect(pickerButton_, &QPushButton::clicked, this, [this] {
         if (PatternPicker *picker = links_.picker.get()) picker->showPicker();
-        s_.patternPickForCaller = true;
     });
-    colourSwatch_->setBackColor(colourFromText(s_.patternColour).value_or(0));
+    colourSwatch_->setBackColor(colourFromText(settings_->patternColour).value_or(0));
 }
 
 bool CallerWindow75::marked(int k) const { return patternSquares_[k]->backColor() != kBlank; }
 
+// The game's pattern on the grid, and its name.
 void CallerWindow75::patternselect() {
-    if (!s_.sessionRunning && !s_.patternPickForCaller) {
-        s_.patternIndex = std::int16_t(steppedPatternIndex(s_.patternIndex, s_.patternStepNext, s_.patternStepBack,
-                                                           s_.sessionRunning, s_.patternPickForCaller));
-        if (s_.patternIndex == kMultiLinePattern) {
-            animationTimer_->setEnabled(true);
-            multiLinePicture_->show();
-        }
-    }
-    const ParsedPattern pattern = parsePatternEntry(s_.patternTable[size_t(s_.patternIndex)]);
-    const Colour colour = colourFromText(s_.patternColour).value_or(0);
-    for (int k = 1; k <= kPatternMarks; ++k)
-        patternSquares_[k]->setBackColor(pattern.marks[size_t(k - 1)] ? colour : kBlank);
-    multiLinePicture_->setVisible(s_.patternIndex == kMultiLinePattern);
-    patternName_->setText(pattern.name);
+    const int index = game_.patternIndex();
+    const PatternMarks marks = patternMarks(index);
+    const Colour colour = colourFromText(settings_->patternColour).value_or(0);
+    for (int k = 1; k <= kPatternMarks; ++k) patternSquares_[k]->setBackColor(marks[size_t(k - 1)] ? colour : kBlank);
+    multiLinePicture_->setVisible(index == kMultiLinePattern);
+    patternName_->setText(patternName(index));
 }
 
 // The arrows: the upper one steps on to the next pattern, the lower one back.
+// Nothing steps while a session runs (its rows decide) or while the picker
+// waits for a pick.
 void CallerWindow75::stepPattern(bool next) {
     hideTools();
-    s_.patternStepNext = std::int16_t(next ? 2 : 1);
-    s_.patternStepBack = std::int16_t(next ? 1 : 2);
+    const PatternPicker *picker = links_.picker.ifLoaded();
+    const bool pickerWaits = picker && picker->showing();
+    game_.setPatternIndex(
+        steppedPatternIndex(game_.patternIndex(), next ? 2 : 1, next ? 1 : 2, session_.running(), pickerWaits));
+    if (game_.patternIndex() == kMultiLinePattern) animationTimer_->setEnabled(true);
     patternselect();
     checkButton_->setFocus();
-    if (s_.patternIndex != kMultiLinePattern) {
+    if (game_.patternIndex() != kMultiLinePattern) {
         animationTimer_->setEnabled(false);
         multiLinePicture_->hide();
     }
@@ -72,7 +69,7 @@ void CallerWindow75::clearGrid() {
 
 void CallerWindow75::squareClicked(int k) {
     patternName_->setText(QStringLiteral("Custom"));
-    const Colour colour = colourFromText(s_.patternColour).value_or(0);
+    const Colour colour = colourFromText(settings_->patternColour).value_or(0);
     Picture *square = patternSquares_[k];
     if (square->backColor() == kBlank)
         square->setBackColor(colour);
@@ -81,11 +78,11 @@ void CallerWindow75::squareClicked(int k) {
 }
 
 void CallerWindow75::chooseColour() {
-    const Colour old = colourFromText(s_.patternColour).value_or(0);
+    const Colour old = colourFromText(settings_->patternColour).value_or(0);
     const std::optional<QColor> chosen = services().dialogs->colour(this, toQColor(old));
     if (chosen) {
         const Colour c = rgb(chosen->red(), chosen->green(), chosen->blue());
-        s_.patternColour = QString::number(c);
+        settings_.setPatternColour(QString::number(c));
         for (Picture *p : patternSquares_)
             if (p->backColor() != kBlank) p->setBackColor(c);
         colourSwatch_->setBackColor(c);
@@ -101,19 +98,13 @@ PatternView CallerWindow75::currentPattern() const {
 }
 
 void CallerWindow75::selectPattern(int index) {
-    s_.patternIndex = std::int16_t(index);
+    game_.setPatternIndex(index);
     patternselect();
 }
 
 void CallerWindow75::showMultiLine(bool shown) { multiLinePicture_->setVisible(shown); }
 
-FreeLetters CallerWindow75::freeLetters() const {
-    return {!freeMarkerB_->isHidden(), !freeMarkerI_->isHidden(), !freeMarkerN_->isHidden(), !freeMarkerG_->isHidden(),
-            !freeMarkerO_->isHidden()};
-}
-
-// The pick's own steps on this window and the board; the picker keeps the
-// pick flags and clears them when this returns.
+// The pick's own steps on this window and the board.
 void CallerWindow75::patternPicked(int index) {
     Board75 *board = links_.board.ifLoaded();
     if (board && board->showing()) {
@@ -123,15 +114,12 @@ void CallerWindow75::patternPicked(int index) {
         return;
     }
     show();
-    shell_.hide90Windows();
-    s_.patternStepNext = 0;
-    s_.patternIndex = std::int16_t(index);
-    s_.patternStepBack = 0;
+    shell_.hideGameWindows(Game::Ninety);
+    game_.setPatternIndex(index);
     if (index == kMultiLinePattern) {
         multiLinePicture_->show();
         animationTimer_->setEnabled(true);
         clearGrid();
-        s_.patternStepNext = s_.patternStepBack = 0;
     } else {
         multiLinePicture_->hide();
         animationTimer_->setEnabled(false);
@@ -139,9 +127,8 @@ void CallerWindow75::patternPicked(int index) {
     patternselect();
 }
 
-// One frame of the animation a second, and the window's place on the
-// primary screen remembered.
-void CallerWindow75::timer2Tick() {
+// One frame of the animation a second.
+void CallerWindow75::animationTick() {
     ++multiLineFrame_;
     if (multiLineFrame_ >= 1 && multiLineFrame_ <= 5) {
         const QImage &frame = multiLineImage(multiLineFrame_);
@@ -149,8 +136,6 @@ void CallerWindow75::timer2Tick() {
         if (auto *b = links_.board.ifLoaded()) b->showMultiLineFrame(frame);
     }
     if (multiLineFrame_ >= 5) multiLineFrame_ = 0;
-    if (isVisible() && !isMinimised() && twipsTop() < pixelsToTwips(s_.screenHeightPx))
-        s_.callerTop75 = std::int16_t(std::clamp(twipsTop(), -32768, 32767));
 }
 
 // Each frame is read from its file once; a missing or unreadable file is

@@ -1,138 +1,72 @@
 #pragma once
-// CallerWindow75: the 75-ball caller window.
+// The 75-ball caller window.
 #include <QImage>
 #include <array>
+#include <deque>
 
-#include "boards/board75.h"
+#include "caller75/board75.h"
 #include "caller75/caller75.h"
+#include "caller75/card_win_check.h"
 #include "caller75/pattern_picker.h"
-#include "caller90/history_view.h"
-#include "checks/check_windows.h"
-#include "core/app_dir.h"
-#include "core/shell.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-
-class QMenuBar;
-class QAction;
+#include "game/caller_window.h"
 
 namespace tallyhall {
 
-class HistoryWindow;
-class BackdropWindow;
-class SettingsWindow;
-
-// The windows CallerWindow75 talks to, each built when first touched.
+// The windows the 75-ball caller talks to, each built when first touched.
 struct CallerWindow75Links {
     platform::WindowLink<Board75> board;
-    platform::WindowLink<HistoryWindow> history;
-    platform::WindowLink<BackdropWindow> backdrop;
-    platform::WindowLink<SettingsWindow> settings;
+    platform::WindowLink<HistoryView> history;
     platform::WindowLink<PatternPicker> picker;
     platform::WindowLink<CardWinCheck> check;
 };
 
-class CallerWindow75 : public platform::Form,
-                       public BoardOwner75,
-                       public HistoryOwner,
-                       public PatternPickOwner,
-                       public CardCheckOwner {
+class CallerWindow75 final : public CallerWindow, public BoardOwner75, public PatternPickOwner, public CardCheckOwner {
     Q_OBJECT
 public:
-    CallerWindow75(SharedState &state, Caller75 &game, Shell &shell, CallerWindow75Links links, const AppDir &dir);
+    CallerWindow75(const CallerContext &context, Caller75 &game, CallerWindow75Links links);
     ~CallerWindow75() override;
 
-    // The call: draws (or takes the number a board click chose), shows,
-    // records and (with the voice) speaks it. Ignored while a call runs.
-    void callNumber() override;
-    void callNumber(int preset);
-    // The reset with its questions; asked for during a call, it runs as soon
-    // as the call has finished.
-    void reset() override;
     // The silent clear of a confirmed win in a session game.
     void shortreset();
-    void setCallSpeedControl(int ms);
-    // The call speed in the seconds box, as the settings file saves it.
-    float callSpeedSeconds() const;
-    // The show step of the history window, then shows it.
-    void showHistory();
-    // Applies patternIndex to the grid and its name, stepping first when an
-    // arrow asked for it.
+    // Makes the game's pattern current on the grid and its name.
     void patternselect();
-    // Moves the operator's windows off the flash board's screen.
-    void moveForm75();
-    // Switched to from the 90-ball window.
-    void comeForward();
-    // The animation frame and the remembered top (a tick of Timer2).
-    void timer2Tick();
+    // The pattern the grid shows now.
+    PatternView currentPattern() const;
 
     // BoardOwner75
-    bool autoCalling() const override;
-    void startAutoCalling() override;
-    void stopAutoCalling() override;
+    bool autoCalling() const override { return CallerWindow::autoCalling(); }
+    void startAutoCalling() override { CallerWindow::startAutoCalling(); }
+    void stopAutoCalling() override { CallerWindow::stopAutoCalling(); }
+    void callNumber() override { CallerWindow::callNumber(); }
+    void reset() override { CallerWindow::reset(); }
     void checkCall() override;
     void boardClosed() override;
     void openPatternPicker() override;
-    // HistoryOwner
-    QWidget *ownerWindow() override { return this; }
-    void hidePopups() override;
     // PatternPickOwner
     void patternPicked(int index) override;
     // CardCheckOwner
     void selectPattern(int index) override;
-    PatternView currentPattern() const override;
     void showMultiLine(bool shown) override;
-    FreeLetters freeLetters() const override;
-
-    // The pattern grid.
 
 protected:
-    void keyReleased(int code) override;
-    void onActivate() override;
-    void onDeactivate() override;
-    void onResized() override;
-    void showEvent(QShowEvent *e) override;
-    void onUnload() override;
-    void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *) override;
+    FlashBoard *boardIfShown() const override { return links_.board.ifLoaded(); }
+    bool gameFull() const override { return game_.full(); }
+    void beforeCall() override;
+    int drawAndShow() override;
+    QString voiceFile(int number) const override;
+    void afterCall(int number) override;
+    void callFinished() override;
+    void beforeAutoCall() override;
+    void afterAutoCall() override;
+    void resetGame() override;
+    void refreshHistory(HistoryView &history) override;
+    void openFullScreen() override;
+    void activated() override;
+    platform::Gate inputDuringCall(QObject *receiver, const QEvent *e) override;
+    void speedChanged(int ms) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    // Controls, by their roles; their objectNames are the design names.
-    platform::Picture *board_;                                                                  // the board
-    platform::ControlArray<platform::Picture> litBalls_;                                        // lit balls 1..75
-    platform::Label *freeMarkerB_, *freeMarkerI_, *freeMarkerN_, *freeMarkerG_, *freeMarkerO_;  // "FREE" markers B..O
-    platform::Label *latestLetter_, *latestNumber_;  // letter and number of the latest call
-    platform::Label *callCount_, *countCaption_;     // the count and its caption
-    platform::Button *startButton_, *resetButton_;
-    platform::Button *autoButton_, *pauseButton_;            // automatic calling on / off
-    platform::Button *fullScreenButton_;                     // full screen with automatic calling
-    platform::Button *checkButton_;                          // the win check
-    platform::Button *cardPagesButton_;                      // card pages
-    platform::Frame *printOptions_;                          // "Card Print Options"
-    platform::CheckBox *showPatternCheck_, *inkSaverCheck_;  // "Show Pattern", "Ink Saver"
-    platform::Picture *boardActivePicture_;                  // the board takes clicks
-    platform::ScrollBar *speedScroll_;
-    platform::TextBox *speedSeconds_;
-    platform::Timer *autoCallTimer_, *animationTimer_;
-    platform::ListBox *optionList_;
-    platform::Picture *scratchPicture_;                             // scratch holder, off the visible area
-    platform::ControlArray<platform::Picture> patternSquares_;      // squares 1..24
-    platform::Picture *colourSwatch_;                               // the centre: the colour swatch
-    platform::Label *patternName_;                                  // the pattern's name
-    platform::Picture *multiLinePicture_;                           // the "Multi Line" animation
-    platform::Button *nextPatternButton_, *previousPatternButton_;  // next and preceding pattern
-    platform::Button *clearGridButton_;                             // clear the grid
-    platform::Button *pickerButton_;                                // the picker
-    QMenuBar *menuBar_;
-    QAction *optionsMenu_, *sessionMenu_, *game90Menu_, *nCounterMenu_, *timerMenu_, *dotMatrixMenu_, *boardActiveMenu_,
-        *helpMenu_;
-    bool boardActive_ = false;
-    double boardMouseX_ = 0, boardMouseY_ = 0;
-    bool soundOn_ = false;
-    int callDelayMs_ = 4000;
-    int multiLineFrame_ = 0;
-
     // Build steps (caller75_window_build.cpp).
     void buildMenus();
     void buildBoard();
@@ -142,28 +76,16 @@ private:
     void buildTools();
     void connectHandlers();
     void connectPatternHandlers();
-    void connectMenus();
 
     // The game (caller75_window.cpp).
-    void call(std::optional<int> preset);
-    void runCall(std::optional<int> preset);
-    void voicePause(const Call75 &call);
     void takeBack(int n);
     void boardClicked();
     void callRow(int row);
     void showGame();
-    void resetGame();
-    bool askReset();
-    void askGameCounter(bool *answeredYes);
+    void showFreeMarkers();
+    bool askReset(bool counterAnsweredYes);
     void clearGame();
-    void refreshHistory();
-    void hideTools();
-    void showAuto(bool running);
-    void timer1Tick();
-    void listClicked(int index, const QString &text);
-    void speedChanged(int v);
     void fullScreenPlay();
-    void openFullScreen();
     void startCheck();
 
     // The pattern grid (caller75_patterns.cpp).
@@ -172,19 +94,47 @@ private:
     void squareClicked(int k);
     void chooseColour();
     bool marked(int k) const;
+    void animationTick();
     const QImage &multiLineImage(int frame);
 
-    SharedState &s_;
     Caller75 &game_;
-    Shell &shell_;
     CallerWindow75Links links_;
-    const AppDir &dir_;
-    bool calling_ = false;
-    bool resetAfterCall_ = false;
-    bool painted_ = false;
+    std::optional<int> preset_;  // the number a board click chose for the next call
+    std::deque<int> rowToCall_;  // the numbers of a row declared free, still to call
+    bool boardActive_ = false;   // clicks on the board call numbers and take the last back
+    QPointF boardPointer_;       // where the pointer was last over the board
+    int multiLineFrame_ = 0;
     QWidget *body_ = nullptr;
-    QPixmap background_;
     std::array<QImage, 6> multiFrames_;  // the animation's frames 1..5, read once
+
+    // Controls, by their roles; their objectNames are the design names.
+    platform::Picture *board_;
+    platform::ControlArray<platform::Picture> litBalls_;
+    std::array<platform::Label *, 5> freeMarkers_{};  // "FREE" on rows B..O
+    platform::Label *latestLetter_, *latestNumber_;
+    platform::Label *callCount_, *countCaption_;
+    platform::Button *startButton_, *resetButton_;
+    platform::Button *autoButton_, *pauseButton_;
+    platform::Button *fullScreenButton_;
+    platform::Button *checkButton_;
+    platform::Button *cardPagesButton_;
+    platform::Frame *printOptions_;  // "Card Print Options"
+    platform::CheckBox *showPatternCheck_, *inkSaverCheck_;
+    platform::Picture *boardActivePicture_;
+    platform::ScrollBar *speedScroll_;
+    platform::TextBox *speedSeconds_;
+    platform::Timer *autoCallTimer_, *animationTimer_;
+    platform::ListBox *optionList_;
+    platform::Picture *scratchPicture_;                         // off the visible area
+    platform::ControlArray<platform::Picture> patternSquares_;  // squares 1..24
+    platform::Picture *colourSwatch_;                           // the centre
+    platform::Label *patternName_;
+    platform::Picture *multiLinePicture_;
+    platform::Button *nextPatternButton_, *previousPatternButton_;
+    platform::Button *clearGridButton_;
+    platform::Button *pickerButton_;
+    QMenuBar *menuBar_;
+    QAction *ukStyleMenu_, *boardActiveMenu_;
 };
 
 }  // namespace tallyhall

@@ -1,9 +1,10 @@
-// CallerWindow75: the 75-ball caller window's controls, as designed.
+// The 75-ball caller window's controls, as designed.
 #include <QMenuBar>
 #include <QPainter>
 
 #include "art/artwork.h"
 #include "caller75/caller75_window.h"
+#include "core/settings_file.h"
 #include "platform/builders.h"
 
 namespace tallyhall {
@@ -22,32 +23,36 @@ const Colour kPanel = rgbHex(0xF4EBD9);  // the number displays' face
 QRect onBoard(const QRectF &r) { return r.translated(kBoard.topLeft()).toAlignedRect(); }
 }  // namespace
 
-CallerWindow75::CallerWindow75(SharedState &state, Caller75 &game, Shell &shell, CallerWindow75Links links,
-                               const AppDir &dir)
-    : Form(QStringLiteral("Form5"), nullptr,
-           Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-               Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      s_(state),
+CallerWindow75::CallerWindow75(const CallerContext &context, Caller75 &game, CallerWindow75Links links)
+    : CallerWindow(QStringLiteral("Form5"), CallerDesign{Game::SeventyFive, 4, 11, QStringLiteral("Start as 90 ball")},
+                   context, game.options(), links.history),
       game_(game),
-      shell_(shell),
-      links_(std::move(links)),
-      dir_(dir) {
-    setWindowTitle(QStringLiteral("Tallyhall"));
+      links_(std::move(links)) {
     buildMenus();
     buildBoard();
     buildDisplays();
     buildButtons();
     buildPatternGrid();
     buildTools();
+    setControls({.start = startButton_,
+                 .reset = resetButton_,
+                 .autoOn = autoButton_,
+                 .autoOff = pauseButton_,
+                 .fullScreen = fullScreenButton_,
+                 .check = checkButton_,
+                 .options = optionList_,
+                 .speed = speedScroll_,
+                 .seconds = speedSeconds_,
+                 .autoCall = autoCallTimer_,
+                 .busyDuringCall = {startButton_}},
+                menuBar_);
     connectHandlers();
     connectPatternHandlers();
-    connectMenus();
-    setKeyPreview(true);
 
     // Built when first needed: the game, the settings and the pattern are
-    // already in the state, so the window starts from them.
-    setCallSpeedControl(int(std::lround(double(s_.callSpeed75) * 1000.0)));
-    if (s_.ballSet == 2)
+    // already there, so the window starts from them.
+    setCallSpeedControl(speedControlValue(settings_->callSpeed75));
+    if (settings_->ballSet == 2)
         for (int n = 1; n <= Caller75::kNumbers; ++n)
             litBalls_[n]->loadImage(dir_.path(QStringLiteral("\\System\\Ball Set\\Blue set\\%1.bmp").arg(n)));
     showGame();
@@ -59,14 +64,14 @@ CallerWindow75::~CallerWindow75() = default;
 void CallerWindow75::buildMenus() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
-    optionsMenu_ = addMenu(menuBar_, QStringLiteral("options"), QStringLiteral("Options"));
-    sessionMenu_ = addMenu(menuBar_, QStringLiteral("Smanager"), QStringLiteral("Session Manager"));
-    game90Menu_ = addMenu(menuBar_, QStringLiteral("UKstyle"), QStringLiteral("90 Ball"));
-    nCounterMenu_ = addMenu(menuBar_, QStringLiteral("ncounter"), QStringLiteral("N Counter"));
-    timerMenu_ = addMenu(menuBar_, QStringLiteral("ctimer"), QStringLiteral("Timer"));
-    dotMatrixMenu_ = addMenu(menuBar_, QStringLiteral("dotMatrix"), QStringLiteral("Dot Matrix"));
+    addMenu(menuBar_, QStringLiteral("options"), QStringLiteral("Options"));
+    addMenu(menuBar_, QStringLiteral("Smanager"), QStringLiteral("Session Manager"));
+    ukStyleMenu_ = addMenu(menuBar_, QStringLiteral("UKstyle"), QStringLiteral("90 Ball"));
+    addMenu(menuBar_, QStringLiteral("ncounter"), QStringLiteral("N Counter"));
+    addMenu(menuBar_, QStringLiteral("ctimer"), QStringLiteral("Timer"));
+    addMenu(menuBar_, QStringLiteral("dotMatrix"), QStringLiteral("Dot Matrix"));
     boardActiveMenu_ = addMenu(menuBar_, QStringLiteral("boardact"), QStringLiteral("Board Active"));
-    helpMenu_ = addMenu(menuBar_, QStringLiteral("help"), QStringLiteral("Help"));
+    addMenu(menuBar_, QStringLiteral("help"), QStringLiteral("Help"));
     body_ = placeBelowMenuBar(this, menuBar_, QSize(kBodyWidth, kBodyHeight));
 }
 
@@ -87,16 +92,13 @@ void CallerWindow75::buildBoard() {
         p->hide();
         return p;
     });
-    Label *free[5];
-    for (int row = 0; row < 5; ++row) {
-        free[row] = makeLabel(body_, QStringLiteral("Label%1").arg(10 + row), onBoard(art::board75FreeSlot(board, row)),
-                              QStringLiteral("FREE"),
-                              {.points = 8, .bold = true, .fore = rgbHex(0xFF0000), .align = Qt::AlignCenter});
-        free[row]->setAttribute(Qt::WA_TransparentForMouseEvents);  // the strip takes the click
-        free[row]->hide();
+    for (size_t row = 0; row < freeMarkers_.size(); ++row) {
+        freeMarkers_[row] = makeLabel(body_, QStringLiteral("Label%1").arg(10 + row),
+                                      onBoard(art::board75FreeSlot(board, row)), QStringLiteral("FREE"),
+                                      {.points = 8, .bold = true, .fore = rgbHex(0xFF0000), .align = Qt::AlignCenter});
+        freeMarkers_[row]->setAttribute(Qt::WA_TransparentForMouseEvents);  // the strip takes the click
+        freeMarkers_[row]->hide();
     }
-    freeMarkerB_ = free[0], freeMarkerI_ = free[1], freeMarkerN_ = free[2], freeMarkerG_ = free[3],
-    freeMarkerO_ = free[4];
 }
 
 void CallerWindow75::buildDisplays() {
@@ -213,74 +215,37 @@ void CallerWindow75::buildTools() {
     animationTimer_ = new Timer(this, QStringLiteral("Timer2"), 1000);
 }
 
-void CallerWindow75::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.drawPixmap(0, 0, cachedBackground(background_, this, art::paintCallerBackground));
-    if (!painted_) {
-        painted_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { onResized(); }, Qt::QueuedConnection);
-    }
-}
-
 // ---- Handlers
 
 void CallerWindow75::connectHandlers() {
     connect(board_, &Picture::clicked, this, [this] { boardClicked(); });
     for (int n = 1; n <= Caller75::kNumbers; ++n)
         connect(litBalls_[n], &Picture::clicked, this, [this, n] { takeBack(n); });
-    connect(startButton_, &QPushButton::clicked, this, [this] { callNumber(); });
-    connect(resetButton_, &QPushButton::clicked, this, [this] { reset(); });
     connect(autoButton_, &QPushButton::clicked, this, [this] {
-        autoCallTimer_->setEnabled(true);
+        startAutoCalling();
         showAuto(true);
         checkButton_->setFocus();
-    });
-    connect(pauseButton_, &QPushButton::clicked, this, [this] {
-        autoCallTimer_->setEnabled(false);
-        showAuto(false);
     });
     connect(fullScreenButton_, &QPushButton::clicked, this, [this] { fullScreenPlay(); });
     connect(checkButton_, &QPushButton::clicked, this, [this] { startCheck(); });
     connect(cardPagesButton_, &QPushButton::clicked, this,
             [this] { hideTools(); });  // the card pages come with printing
     connect(showPatternCheck_, &CheckBox::clickEvent, this, [this] {
-        s_.printShowPattern = showPatternCheck_->value() == 1;
-        if (s_.printShowPattern) checkButton_->setFocus();
+        settings_.setPrintShowPattern(showPatternCheck_->value() == 1);
+        if (settings_->printShowPattern) checkButton_->setFocus();
     });
     connect(inkSaverCheck_, &CheckBox::clickEvent, this, [this] {
-        s_.printInkSaver = inkSaverCheck_->value() == 1;
-        if (s_.printInkSaver) checkButton_->setFocus();
+        settings_.setPrintInkSaver(inkSaverCheck_->value() == 1);
+        if (settings_->printInkSaver) checkButton_->setFocus();
     });
-    connect(optionList_, &ListBox::clickEvent, this, &CallerWindow75::listClicked);
-    connect(optionList_, &ListBox::focusLost, this, [this] { optionList_->hide(); });
-    connect(speedScroll_, &ScrollBar::change, this, &CallerWindow75::speedChanged);
-    connect(autoCallTimer_, &Timer::tick, this, &CallerWindow75::timer1Tick);
-    connect(animationTimer_, &Timer::tick, this, &CallerWindow75::timer2Tick);
-}
-
-void CallerWindow75::connectMenus() {
-    connect(optionsMenu_, &QAction::triggered, this, [this] {
-        optionList_->setVisible(optionList_->isHidden());
-        if (optionList_->isVisible()) optionList_->setFocus();
-    });
-    // Windows still to come: each menu at least closes the option list.
-    for (QAction *a : {sessionMenu_, dotMatrixMenu_})
-        connect(a, &QAction::triggered, this, [this] { optionList_->hide(); });
-    connect(nCounterMenu_, &QAction::triggered, this, [this] { hideTools(); });
-    connect(game90Menu_, &QAction::triggered, this, [this] {
+    connect(animationTimer_, &Timer::tick, this, &CallerWindow75::animationTick);
+    connect(ukStyleMenu_, &QAction::triggered, this, [this] {
         optionList_->hide();
-        shell_.switchTo90();
+        shell_.switchTo(Game::Ninety);
     });
-    connect(timerMenu_, &QAction::triggered, this,
-            [this] { platform::toggleSpeedControl(optionList_, speedScroll_, speedSeconds_); });
     connect(boardActiveMenu_, &QAction::triggered, this, [this] {
         boardActive_ = !boardActive_;
         boardActivePicture_->setVisible(boardActive_);
-    });
-    connect(helpMenu_, &QAction::triggered, this, [this] {
-        optionList_->hide();
-        shell_.showHelp();
     });
 }
 

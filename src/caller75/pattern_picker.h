@@ -1,21 +1,23 @@
 #pragma once
-// The pattern picker (PatternPickerWindow) and the window that takes its pick (CallerWindow75).
+// The pattern picker (PatternPickerWindow) and the window that takes its
+// pick (CallerWindow75).
 namespace tallyhall {
 
 class PatternPicker {
 public:
     virtual ~PatternPicker() = default;
-    virtual void showPicker() = 0;
+    // Shown for the caller window or its board, or for a row of the
+    // Session Manager, which then takes the pattern the pick makes current.
+    virtual void showPicker(bool forSessionRow = false) = 0;
     virtual void hidePicker() = 0;
+    virtual bool showing() const = 0;
 };
 
 class PatternPickOwner {
 public:
     virtual ~PatternPickOwner() = default;
     // Pattern `index` was picked (0 is "Multi Line"): it becomes current on
-    // the caller window, or on the showing flash board as well. The flags
-    // patternPickForCaller and patternPickForSession still hold what the
-    // opener set; the picker clears them once this returns, and hides.
+    // the caller window, or on the showing flash board as well.
     virtual void patternPicked(int index) = 0;
 };
 

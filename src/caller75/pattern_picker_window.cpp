@@ -1,4 +1,4 @@
-// PatternPickerWindow: the pattern picker.
+// The pattern picker.
 #include "caller75/pattern_picker_window.h"
 
 #include <QCoreApplication>
@@ -23,8 +23,8 @@ namespace {
 // pointer, which a click picks as a click on its box does.
 class PatternSheet final : public Picture {
 public:
-    PatternSheet(QWidget *parent, const SharedState &state, std::function<void(int)> cardClicked)
-        : Picture(parent, QStringLiteral("Picture1")), s_(state), cardClicked_(std::move(cardClicked)) {
+    PatternSheet(QWidget *parent, std::function<void(int)> cardClicked)
+        : Picture(parent, QStringLiteral("Picture1")), cardClicked_(std::move(cardClicked)) {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);  // the sheet covers every pixel
     }
@@ -39,13 +39,12 @@ protected:
     void paintEvent(QPaintEvent *e) override {
         const qreal dpr = devicePixelRatioF();
         const QSize pixels = (QSizeF(size()) * dpr).toSize();
-        if (picture_.size() != pixels || key_ != s_.patternTable) {
+        if (picture_.size() != pixels) {
             picture_ = QImage(pixels, QImage::Format_RGB32);
             picture_.setDevicePixelRatio(dpr);
             picture_.fill(Qt::white);
             QPainter ip(&picture_);
-            art::paintPatternSheet(ip, QRectF(rect()), s_.patternTable);
-            key_ = s_.patternTable;
+            art::paintPatternSheet(ip, QRectF(rect()), patternTable());
         }
         QPainter p(this);
         p.drawImage(e->rect(), picture_, QRectF(QPointF(e->rect().topLeft()) * dpr, QSizeF(e->rect().size()) * dpr));
@@ -65,18 +64,15 @@ protected:
     }
 
 private:
-    const SharedState &s_;
     std::function<void(int)> cardClicked_;
     QImage picture_;
-    std::array<QString, kPatternCount> key_;  // the patterns the picture shows
 };
 
 }  // namespace
 
-PatternPickerWindow::PatternPickerWindow(SharedState &state, WindowLink<PatternPickOwner> owner)
+PatternPickerWindow::PatternPickerWindow(WindowLink<PatternPickOwner> owner)
     : Form(QStringLiteral("Form17"), nullptr,
            Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      s_(state),
       owner_(std::move(owner)) {
     setWindowTitle(QStringLiteral("Pattern "));
     setFixedSize(twipsToPixels(picker::kInsideWidthTwips), twipsToPixels(picker::kInsideHeightTwips));
@@ -87,7 +83,7 @@ PatternPickerWindow::PatternPickerWindow(SharedState &state, WindowLink<PatternP
 }
 
 void PatternPickerWindow::buildSheet() {
-    sheet_ = new PatternSheet(this, s_, [this](int i) { pick(i); });
+    sheet_ = new PatternSheet(this, [this](int i) { pick(i); });
     sheet_->setAccessibleName(QStringLiteral("Patterns"));
     setTwipsGeometry(sheet_, picker::kSheetMarginTwips, picker::sheetTopTwips(0), picker::kSheetWidthTwips,
                      picker::kSheetHeightTwips);
@@ -127,7 +123,8 @@ void PatternPickerWindow::scrollTo(int value) {
     sheet_->move(sheet_->x(), twipsToPixels(picker::sheetTopTwips(value)));
 }
 
-void PatternPickerWindow::showPicker() {
+void PatternPickerWindow::showPicker(bool forSessionRow) {
+    forSessionRow_ = forSessionRow;
     if (!placed_) {
         // The first time, in the middle of the screen; then where the
         // operator leaves it.
@@ -139,31 +136,24 @@ void PatternPickerWindow::showPicker() {
     activateWindow();
 }
 
-void PatternPickerWindow::hidePicker() {
-    endWait();
-    hide();
-}
-
 // The caller window (or the showing flash board) makes the pattern current;
-// the picker's own part is what it waited for. The flags stay as the opener
-// set them until the owner is done, so its patternselect never steps.
+// a Session Manager row that asked takes it from there.
 void PatternPickerWindow::pick(int index) {
-    const bool forSession = s_.patternPickForSession;
+    const bool forSession = std::exchange(forSessionRow_, false);
     owner_->patternPicked(index);
-    endWait();
     if (forSession) Q_EMIT patternPickedForSession();
     hide();
 }
 
-// Nothing waits for a pick once the picker is gone, whether a pattern was
-// picked or the operator closed it: the arrows step again, and a later pick
-// is not taken for a session row that gave up on it.
-void PatternPickerWindow::endWait() {
-    s_.patternPickForCaller = false;
-    s_.patternPickForSession = false;
-}
+void PatternPickerWindow::hidePicker() { hide(); }
 
-void PatternPickerWindow::onUnload() { endWait(); }
+// Nothing waits for a pick once the picker is gone, whether a pattern was
+// picked, the operator closed it or a switch of games hid it: a later pick
+// is not taken for a session row that gave up on it.
+void PatternPickerWindow::hideEvent(QHideEvent *e) {
+    forSessionRow_ = false;
+    Form::hideEvent(e);
+}
 
 // The wheel turns the bar wherever the pointer is over the window.
 void PatternPickerWindow::wheelEvent(QWheelEvent *e) { QCoreApplication::sendEvent(scroll_, e); }

@@ -1,9 +1,8 @@
 #pragma once
-// PatternPickerWindow: the pattern picker. Every pattern's card on one tall sheet, a box
+// The pattern picker. Every pattern's card on one tall sheet, a box
 // with its caption under each card, and a bar that scrolls the sheet; a click
 // on a box (or on its card) picks that pattern.
 #include "caller75/pattern_picker.h"
-#include "core/shared_state.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -14,12 +13,12 @@ namespace tallyhall {
 class PatternPickerWindow final : public platform::Form, public PatternPicker {
     Q_OBJECT
 public:
-    PatternPickerWindow(SharedState &state, platform::WindowLink<PatternPickOwner> owner);
+    explicit PatternPickerWindow(platform::WindowLink<PatternPickOwner> owner);
 
-    // PatternPicker. Whoever opens the picker sets patternPickForCaller (and
-    // patternPickForSession) first; hiding it ends the wait for a pick.
-    void showPicker() override;
+    // PatternPicker. Hiding it ends the wait for a pick.
+    void showPicker(bool forSessionRow = false) override;
     void hidePicker() override;
+    bool showing() const override { return isVisible(); }
 
 Q_SIGNALS:
     // The pattern was picked for a Session Manager row, which takes the name
@@ -27,7 +26,7 @@ Q_SIGNALS:
     void patternPickedForSession();
 
 protected:
-    void onUnload() override;
+    void hideEvent(QHideEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
 
 private:
@@ -41,11 +40,10 @@ private:
     void buildScrollBar();
     void scrollTo(int value);
     void pick(int index);
-    void endWait();
 
-    SharedState &s_;
     platform::WindowLink<PatternPickOwner> owner_;
     bool placed_ = false;
+    bool forSessionRow_ = false;
 };
 
 }  // namespace tallyhall

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/shared_state.h"
-
 namespace tallyhall {
 namespace {
 
@@ -97,12 +95,22 @@ constexpr std::array<PatternEntry, kPatternCount> kPatterns = {{
 
 const std::array<PatternEntry, kPatternCount> &patternEntries() { return kPatterns; }
 
-void fillPatternTable(SharedState &s) {
-    for (int i = 0; i < kPatternCount; ++i) {
-        const PatternEntry &e = kPatterns[size_t(i)];
-        s.patternTable[size_t(i)] = QString::fromLatin1(e.marks.data(), qsizetype(e.marks.size())) +
-                                    QString::fromLatin1(e.name.data(), qsizetype(e.name.size()));
-    }
+const std::array<QString, kPatternCount> &patternTable() {
+    static const std::array<QString, kPatternCount> table = [] {
+        std::array<QString, kPatternCount> texts;
+        for (int i = 0; i < kPatternCount; ++i) {
+            const PatternEntry &e = kPatterns[size_t(i)];
+            texts[size_t(i)] = QString::fromLatin1(e.marks.data(), qsizetype(e.marks.size())) +
+                               QString::fromLatin1(e.name.data(), qsizetype(e.name.size()));
+        }
+        return texts;
+    }();
+    return table;
+}
+
+QString patternName(int index) {
+    const PatternEntry &e = kPatterns[size_t(std::clamp(index, 0, kLastPattern))];
+    return QString::fromLatin1(e.name.data(), qsizetype(e.name.size()));
 }
 
 ParsedPattern parsePatternEntry(const QString &entry) {
@@ -124,9 +132,9 @@ PatternMarks patternMarks(int index) {
     return marks[size_t(std::clamp(index, 0, kLastPattern))];
 }
 
-std::optional<int> findPatternByName(const std::array<QString, kPatternCount> &table, const QString &name) {
+std::optional<int> findPatternByName(const QString &name) {
     for (int i = 0; i < kPatternCount; ++i)
-        if (parsePatternEntry(table[size_t(i)]).name == name) return i;
+        if (patternName(i) == name) return i;
     return std::nullopt;
 }
 

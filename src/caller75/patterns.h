@@ -10,13 +10,14 @@
 
 namespace tallyhall {
 
-struct SharedState;
-
 inline constexpr int kPatternCount = 81;
 inline constexpr int kLastPattern = kPatternCount - 1;
 inline constexpr int kPatternMarks = 24;  // every square but the free centre
 inline constexpr int kMultiLinePattern = 0;
 inline constexpr int kFreeCentreSquare = 13;
+
+// The rows B, I, N, G, O of the 75-ball board declared free.
+using FreeLetters = std::array<bool, 5>;
 
 // Bit k - 1 is mark k (1..24), the marks running row by row past the centre.
 using PatternMarks = std::bitset<kPatternMarks>;
@@ -32,8 +33,10 @@ struct PatternEntry {
 // The fixed table, index 0 ("Multi Line") to 80.
 const std::array<PatternEntry, kPatternCount> &patternEntries();
 
-// Fills SharedState::patternTable: each text is the 24 marks, then the name.
-void fillPatternTable(SharedState &s);
+// The table as texts: each the 24 marks, then the name.
+const std::array<QString, kPatternCount> &patternTable();
+// The name of entry index (0..80), kept to the letter.
+QString patternName(int index);
 
 // A patternTable text taken apart. Characters other than "1" are unmarked
 // squares; a text shorter than 24 characters has no name.
@@ -48,7 +51,7 @@ PatternMarks patternMarks(int index);
 
 // The first entry whose name equals name exactly, letter case and blanks
 // included, as a session row's pattern is found.
-std::optional<int> findPatternByName(const std::array<QString, kPatternCount> &table, const QString &name);
+std::optional<int> findPatternByName(const QString &name);
 
 // Mark layout: mark k covers square k up to 12 and square k + 1 from 13 on.
 constexpr int squareOfMark(int mark) { return mark <= 12 ? mark : mark + 1; }

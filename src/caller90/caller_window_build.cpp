@@ -1,4 +1,4 @@
-// CallerWindow90: the 90-ball caller window's controls, as designed.
+// The 90-ball caller window's controls, as designed.
 #include <QMenuBar>
 #include <QPainter>
 
@@ -20,26 +20,30 @@ constexpr QSize kButtonIcon(30, 30), kArrowIcon(28, 28);
 const Colour kCaption = rgbHex(0xFFE9A8);
 }  // namespace
 
-CallerWindow90::CallerWindow90(SharedState &state, Caller90 &game, Shell &shell, CallerWindow90Links links,
-                               const AppDir &dir)
-    : Form(QStringLiteral("Form1"), nullptr,
-           Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-               Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      s_(state),
+CallerWindow90::CallerWindow90(const CallerContext &context, Caller90 &game, CallerWindow90Links links)
+    : CallerWindow(QStringLiteral("Form1"), CallerDesign{Game::Ninety, 5, 10, QStringLiteral("Start as 75 ball")},
+                   context, game.options(), links.history),
       game_(game),
-      shell_(shell),
-      links_(std::move(links)),
-      dir_(dir) {
-    setWindowTitle(QStringLiteral("Tallyhall"));
+      links_(std::move(links)) {
     buildMenus();
     buildBoard();
     buildDisplays();
     buildButtons();
     buildWinStage();
     buildTools();
+    setControls({.start = startButton_,
+                 .reset = resetButton_,
+                 .autoOn = autoButton_,
+                 .autoOff = pauseButton_,
+                 .fullScreen = fullScreenButton_,
+                 .check = checkButton_,
+                 .options = optionList_,
+                 .speed = speedScroll_,
+                 .seconds = speedSeconds_,
+                 .autoCall = autoCallTimer_,
+                 .busyDuringCall = {startButton_, resetButton_}},
+                menuBar_);
     connectHandlers();
-    connectMenus();
-    setKeyPreview(true);
 }
 
 CallerWindow90::~CallerWindow90() = default;
@@ -58,14 +62,14 @@ art::WarmUp CallerWindow90::firstPictures(qreal devicePixelRatio) {
 void CallerWindow90::buildMenus() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
-    optionsMenu_ = addMenu(menuBar_, QStringLiteral("options"), QStringLiteral("Options"));
-    sessionMenu_ = addMenu(menuBar_, QStringLiteral("Smanager"), QStringLiteral("Session Manager"));
+    addMenu(menuBar_, QStringLiteral("options"), QStringLiteral("Options"));
+    addMenu(menuBar_, QStringLiteral("Smanager"), QStringLiteral("Session Manager"));
     cardMenu_ = addMenu(menuBar_, QStringLiteral("Card"), QStringLiteral("Card Generator"));
-    nCounterMenu_ = addMenu(menuBar_, QStringLiteral("ncounter"), QStringLiteral("N Counter"));
-    game75Menu_ = addMenu(menuBar_, QStringLiteral("sevenTfive"), QStringLiteral("75 Ball"));
-    timerMenu_ = addMenu(menuBar_, QStringLiteral("ctimer"), QStringLiteral("Timer"));
-    dotMatrixMenu_ = addMenu(menuBar_, QStringLiteral("dotMatrix"), QStringLiteral("Dot Matrix"));
-    helpMenu_ = addMenu(menuBar_, QStringLiteral("help"), QStringLiteral("Help"));
+    addMenu(menuBar_, QStringLiteral("ncounter"), QStringLiteral("N Counter"));
+    sevenTfiveMenu_ = addMenu(menuBar_, QStringLiteral("sevenTfive"), QStringLiteral("75 Ball"));
+    addMenu(menuBar_, QStringLiteral("ctimer"), QStringLiteral("Timer"));
+    addMenu(menuBar_, QStringLiteral("dotMatrix"), QStringLiteral("Dot Matrix"));
+    addMenu(menuBar_, QStringLiteral("help"), QStringLiteral("Help"));
     body_ = placeBelowMenuBar(this, menuBar_, QSize(kBodyWidth, kBodyHeight));
 }
 
@@ -170,69 +174,31 @@ void CallerWindow90::buildTools() {
 
 void CallerWindow90::connectHandlers() {
     connect(board_, &Picture::clicked, this, [this] { checkButton_->setFocus(); });
-    connect(startButton_, &QPushButton::clicked, this, [this] { callNumber(); });
-    connect(resetButton_, &QPushButton::clicked, this, [this] { reset(); });
-    connect(resetButton_, &Button::mousePressed, this, [this] { s_.resetByMouse = true; });
-    resetButton_->installEventFilter(this);  // a click while a call pauses is remembered
+    connect(resetButton_, &Button::mousePressed, this, [this] { session_.setResetByMouse(true); });
     connect(autoButton_, &QPushButton::clicked, this, [this] {
         show();
         optionList_->hide();
-        autoCallTimer_->setEnabled(true);
+        startAutoCalling();
         showAuto(true);
         checkButton_->setFocus();
         // A claim being checked holds the game.
-        if (const TicketWinCheck *check = links_.check.ifLoaded(); check && check->showing())
-            autoCallTimer_->setEnabled(false);
-    });
-    connect(pauseButton_, &QPushButton::clicked, this, [this] {
-        autoCallTimer_->setEnabled(false);
-        showAuto(false);
+        if (const TicketWinCheck *check = links_.check.ifLoaded(); check && check->showing()) stopAutoCalling();
     });
     connect(fullScreenButton_, &QPushButton::clicked, this, [this] { fullScreenPlay(); });
     connect(checkButton_, &QPushButton::clicked, this, [this] { startCheck(); });
     connect(stageDownButton_, &QPushButton::clicked, this, [this] {
         optionList_->hide();
-        s_.winStage90 = std::int16_t(stageDown(s_.winStage90));
+        game_.setWinStage(stageDown(game_.winStage()));
         checkButton_->setFocus();
     });
     connect(stageUpButton_, &QPushButton::clicked, this, [this] {
         optionList_->hide();
-        s_.winStage90 = std::int16_t(stageUp(s_.winStage90));
+        game_.setWinStage(stageUp(game_.winStage()));
         checkButton_->setFocus();
     });
-    connect(optionList_, &ListBox::clickEvent, this, &CallerWindow90::listClicked);
-    connect(optionList_, &ListBox::focusLost, this, [this] { optionList_->hide(); });
-    connect(speedScroll_, &ScrollBar::change, this, &CallerWindow90::speedChanged);
-    connect(autoCallTimer_, &Timer::tick, this, &CallerWindow90::timer1Tick);
-    connect(stageTimer_, &Timer::tick, this, &CallerWindow90::winStageTick);
-}
-
-void CallerWindow90::connectMenus() {
-    connect(optionsMenu_, &QAction::triggered, this, [this] {
-        optionList_->setVisible(optionList_->isHidden());
-        if (optionList_->isVisible()) optionList_->setFocus();
-    });
-    // Windows still to come: each menu at least closes the option list.
-    for (QAction *a : {sessionMenu_, dotMatrixMenu_})
-        connect(a, &QAction::triggered, this, [this] { optionList_->hide(); });
-    for (QAction *a : {cardMenu_, nCounterMenu_}) connect(a, &QAction::triggered, this, [this] { hideTools(); });
-    connect(game75Menu_, &QAction::triggered, this, [this] { switchTo75(); });
-    connect(timerMenu_, &QAction::triggered, this,
-            [this] { platform::toggleSpeedControl(optionList_, speedScroll_, speedSeconds_); });
-    connect(helpMenu_, &QAction::triggered, this, [this] {
-        optionList_->hide();
-        shell_.showHelp();
-    });
-}
-
-void CallerWindow90::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.drawPixmap(0, 0, cachedBackground(background_, this, art::paintCallerBackground));
-    if (!painted_) {
-        painted_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { onResized(); }, Qt::QueuedConnection);
-    }
+    connect(stageTimer_, &Timer::tick, this, &CallerWindow90::stageTick);
+    connect(sevenTfiveMenu_, &QAction::triggered, this, [this] { switchTo75(); });
+    connect(cardMenu_, &QAction::triggered, this, [this] { hideTools(); });  // the ticket sheet comes with printing
 }
 
 }  // namespace tallyhall

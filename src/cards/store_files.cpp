@@ -1,6 +1,5 @@
 #include "cards/store_files.h"
 
-#include <QEventLoop>
 #include <QScopeGuard>
 
 #include "cards/stores.h"
@@ -28,9 +27,7 @@ Stores readStoreFiles(const AppDir &dir, const std::function<void()> &dot, const
     return s;
 }
 
-StoreLoader::StoreLoader(const AppDir &dir) : dir_(dir) {
-    connect(this, &StoreLoader::finished, this, [this] { finishedSeen_ = true; });
-}
+StoreLoader::StoreLoader(const AppDir &dir) : dir_(dir) {}
 
 StoreLoader::~StoreLoader() {
     // The reader reports to this object: it must not outlive it.
@@ -54,18 +51,8 @@ bool StoreLoader::waitFor(std::chrono::milliseconds limit) const {
     return result_.valid() && result_.wait_for(limit) == std::future_status::ready;
 }
 
-void StoreLoader::waitWithEvents() {
-    if (!result_.valid() || finishedSeen_) return;
-    QEventLoop loop;
-    connect(this, &StoreLoader::finished, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-void StoreLoader::takeInto(SharedState &s) {
-    Stores stores = result_.get();  // rethrows the read's failure
-    s.ticketStore90 = std::move(stores.tickets);
-    s.cardStore75 = std::move(stores.cards);
-    s.cardStoreLoaded = true;
+Stores StoreLoader::take() {
+    return result_.get();  // rethrows the read's failure
 }
 
 }  // namespace tallyhall

@@ -7,8 +7,8 @@
 #include <functional>
 #include <future>
 
+#include "cards/stores.h"
 #include "core/app_dir.h"
-#include "core/shared_state.h"
 
 namespace tallyhall {
 
@@ -30,11 +30,8 @@ public:
     bool done() const;
     // Waits up to `limit` for the read to end; true when it has.
     bool waitFor(std::chrono::milliseconds limit) const;
-    // Waits for the read with the window thread's events running (a splash
-    // repaints), user input held back meanwhile.
-    void waitWithEvents();
-    // The stores into the state; throws what the read threw.
-    void takeInto(SharedState &s);
+    // The stores, once done; throws what the read threw.
+    Stores take();
 
 Q_SIGNALS:
     void dot();        // on the window thread
@@ -44,7 +41,6 @@ Q_SIGNALS:
 private:
     const AppDir &dir_;
     std::future<Stores> result_;
-    bool finishedSeen_ = false;
 };
 
 }  // namespace tallyhall

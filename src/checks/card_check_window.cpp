@@ -1,14 +1,8 @@
-// CardCheckWindow: the 75-ball check window.
+// The 75-ball check window.
 #include "checks/card_check_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QScopeGuard>
-#include <algorithm>
-#include <climits>
-#include <utility>
 
-#include "platform/input_hold.h"
 #include "platform/services.h"
 
 namespace tallyhall {
@@ -47,7 +41,7 @@ void CardCheckWindow::entryChanged() {
 
 void CardCheckWindow::showCard(int card) {
     card_ = card;
-    const CardNumbers numbers = cardNumbers(s_.cardStore75, card);
+    const CardNumbers numbers = cardNumbers(cards_, card);
     for (int s = 1; s <= CardStore::kSquares; ++s) {
         squares_[s]->setText(QString::number(numbers[size_t(s - 1)]));
         squares_[s]->setForeColor(kBlack);
@@ -86,130 +80,114 @@ void CardCheckWindow::focusEntry() {
 // ---- The check
 
 void CardCheckWindow::checkCall() {
-    if (checking_) return;  // the person's input waits for the check; this guards a call from code
-    s_.patternStepNext = 0;
-    s_.patternStepBack = 0;
-    if (card_ == 0) return;  // no card shown: nothing changes and the entry stays usable
+    if (displaying()) return;  // the person's input waits for the display; this guards a call from code
+    if (card_ == 0) return;    // no card shown: nothing changes and the entry stays usable
 
-    const CardNumbers numbers = cardNumbers(s_.cardStore75, card_);
-    const CalledNumbers calls = calledNumbers75(s_);
-    const CardCheck check = pattern_.multiLine ? checkCardMultiLine(numbers, calls, caller_->freeLetters())
+    const CardNumbers numbers = cardNumbers(cards_, card_);
+    const CalledNumbers calls(game_.order(), game_.count());
+    const CardCheck check = pattern_.multiLine ? checkCardMultiLine(numbers, calls, game_.freeLetters())
                                                : checkCard(numbers, calls, pattern_.marks);
     qCInfo(lcChecks).noquote() << "card" << card_ << (check.anyWin() ? kWinnerText : kNoWinText);
-    {
-        checking_ = true;
-        auto done = qScopeGuard([this] { checking_ = false; });
-        InputHold hold(this);  // what is typed or clicked meanwhile follows the verdict
-        moveToSecondScreen();
-        runCheck(check);
-    }
-    settleCardCheck(s_, check);
-    if (check.multiLine) {
-        caller_->selectPattern(kMultiLinePattern);
-        caller_->showMultiLine(true);
-    }
-    if (s_.sessionRunning) Q_EMIT sessionCheckEnded(check.anyWin());
-    if (std::exchange(closeAfterCheck_, false)) close();
-}
-
-// With the players' board on the second screen, the check can go there too,
-// to its middle, for the hall to see the verdict.
-void CardCheckWindow::moveToSecondScreen() {
-    const SecondScreenMove m{.sendToSecondScreen = s_.winCheckToSecondScreen == 1,
-                             .flashBoardOnSecondScreen = s_.flashBoardOnSecondScreen,
-                             .windowLeftTwips = twipsLeft(),
-                             .primaryWidthTwips = std::int64_t(services().screens->primary().width()) * kTwipsPerPixel,
-                             .screenWidthPx = s_.screenWidthPx};
-    if (const auto left = secondScreenLeft(m, kCardCheckOffsetTwips))
-        moveTwips(int(std::clamp<std::int64_t>(*left, INT_MIN / 2, INT_MAX / 2)), twipsTop());
+    moveToSecondScreen(kCardCheckOffsetTwips);
+    showSteps(check);
 }
 
 // The steps of the check, each shown in turn: one pattern, or each line of
 // "Multi Line" made current on the caller's grid and painted on the card.
-void CardCheckWindow::runCheck(const CardCheck &check) {
+void CardCheckWindow::showSteps(const CardCheck &check) {
     colourText(check.called, kRed);
+    Sequence &display = beginDisplay();
     if (!check.multiLine) {
-        announce(check.steps.front());
-        cardEntry_->setEnabled(true);
-        return;
-    }
-    caller_->showMultiLine(false);
-    cardEntry_->setEnabled(false);
-    setEnabled(false);  // the whole window, until the last line has been tried
-    for (const CardStep &step : check.steps) {
-        s_.patternIndex = std::int16_t(step.patternIndex);
-        caller_->selectPattern(step.patternIndex);
-        paintPattern(step.pattern);
-        announce(step);
-        paintPattern({});
-    }
-    setEnabled(true);
-    cardEntry_->setEnabled(true);
-    focusEntry();
-}
-
-void CardCheckWindow::announce(const CardStep &step) {
-    cardEntry_->setEnabled(false);
-    if (step.wins) {
-        showWin(step.blinking);
-        cardEntry_->setEnabled(true);
-    } else if (!step.showNoWin) {
-        noWinPicture_->hide();  // a line of this check has won already
+        announce(display, check.steps.front());
+        display.then([this] { cardEntry_->setEnabled(true); });
     } else {
-        winnerPicture_->hide();
-        bingoPicture_->hide();
-        noWinPicture_->show();
-        cardEntry_->setEnabled(true);
+        display.then([this] {
+            caller_->showMultiLine(false);
+            cardEntry_->setEnabled(false);
+            setEnabled(false);  // the whole window, until the last line has been tried
+        });
+        for (const CardStep &step : check.steps) {
+            display.then([this, step] {
+                caller_->selectPattern(step.patternIndex);
+                paintPattern(step.pattern);
+            });
+            announce(display, step);
+            display.then([this] { paintPattern({}); });
+        }
+        display.then([this] {
+            setEnabled(true);
+            cardEntry_->setEnabled(true);
+            focusEntry();
+        });
     }
-    if (cardEntry_->isEnabledTo(this)) focusEntry();
-    winnerPicture_->hide();
+    startDisplay([this, check] { settle(check); });
 }
 
-// BINGO, and WINNER while the pattern's numbers blink eight times.
-void CardCheckWindow::showWin(const CardSquareSet &blinking) {
-    Waiting *wait = services().waiting;
-    bingoPicture_->show();
-    for (int blink = 0; blink < kWinBlinks; ++blink) {
-        winnerPicture_->show();
-        noWinPicture_->hide();
-        wait->handlePendingEvents();
-        wait->sleepMs(kWinBlinkHalfMs);
-        repaint();
-        colourText(blinking, kSysActiveBorder);  // the numbers vanish into the pattern
-        repaint();
-        wait->sleepMs(kWinBlinkHalfMs);
-        colourText(blinking, kRed);
-        repaint();
+// One step's verdict: BINGO, and WINNER while the pattern's numbers blink
+// eight times; or SORRY NO WIN when no line of this check has won.
+void CardCheckWindow::announce(Sequence &display, const CardStep &step) {
+    display.then([this] { cardEntry_->setEnabled(false); });
+    if (step.wins) {
+        display.then([this] { bingoPicture_->show(); });
+        for (int blink = 0; blink < kWinBlinks; ++blink) {
+            display
+                .then([this] {
+                    winnerPicture_->show();
+                    noWinPicture_->hide();
+                })
+                .wait(kWinBlinkHalfMs)
+                .then([this, step] {
+                    repaint();
+                    colourText(step.blinking, kSysActiveBorder);  // the numbers vanish into the pattern
+                    repaint();
+                })
+                .wait(kWinBlinkHalfMs)
+                .then([this, step] {
+                    colourText(step.blinking, kRed);
+                    repaint();
+                });
+        }
+        display.then([this] {
+            bingoPicture_->hide();
+            cardEntry_->setEnabled(true);
+        });
+    } else if (!step.showNoWin) {
+        display.then([this] { noWinPicture_->hide(); });  // a line of this check has won already
+    } else {
+        display.then([this] {
+            winnerPicture_->hide();
+            bingoPicture_->hide();
+            noWinPicture_->show();
+            cardEntry_->setEnabled(true);
+        });
     }
-    bingoPicture_->hide();
+    display.then([this] {
+        if (cardEntry_->isEnabledTo(this)) focusEntry();
+        winnerPicture_->hide();
+    });
+}
+
+// The check's steps have been shown: "Multi Line" current again after its
+// lines, and the session told.
+void CardCheckWindow::settle(const CardCheck &check) {
+    session_.cardCheckShown(check.anyWin());
+    if (check.multiLine) {
+        caller_->selectPattern(kMultiLinePattern);
+        caller_->showMultiLine(true);
+    }
 }
 
 // ---- Window events
 
 void CardCheckWindow::onActivate() {
-    if (!checking_) clearBoard();  // a check keeps its card until its verdict is shown
+    if (!displaying()) clearBoard();  // a check keeps its card until its verdict is shown
 }
 
 void CardCheckWindow::onDeactivate() {
     if (!isVisible()) afterClosing();
 }
 
-bool CardCheckWindow::eventFilter(QObject *o, QEvent *e) {
-    if (o == cardEntry_ && e->type() == QEvent::KeyPress) {
-        const auto *k = static_cast<QKeyEvent *>(e);
-        if (!k->isAutoRepeat() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            checkButton_->click();
-            return true;
-        }
-        if (!k->isAutoRepeat() && k->key() == Qt::Key_Escape) {
-            closeWindow();
-            return true;
-        }
-    }
-    return Form::eventFilter(o, e);
-}
-
-void CardCheckWindow::closeWindow() {
+void CardCheckWindow::escape() {
     clearBoard();
     hide();
     afterClosing();
@@ -217,16 +195,10 @@ void CardCheckWindow::closeWindow() {
 
 void CardCheckWindow::showEvent(QShowEvent *e) {
     closingStepsRun_ = false;
-    Form::showEvent(e);
+    WinCheckWindow::showEvent(e);
 }
 
-void CardCheckWindow::closeEvent(QCloseEvent *e) {
-    if (checking_) {  // closed during a win display: once the verdict has been shown
-        closeAfterCheck_ = true;
-        e->ignore();
-        return;
-    }
-    Form::closeEvent(e);
+void CardCheckWindow::onUnload() {
     hide();
     afterClosing();
 }
@@ -234,13 +206,8 @@ void CardCheckWindow::closeEvent(QCloseEvent *e) {
 // The window has gone (Esc, its close box, or lost activation while
 // hidden): the steps of a running session follow, once per closing.
 void CardCheckWindow::afterClosing() {
-    if (closingStepsRun_) return;
-    closingStepsRun_ = true;
-    if (s_.winConfirmed == 1) {
-        s_.winFound = true;
-        if (s_.sessionRunning) Q_EMIT sessionWinVerified();
-    }
-    if (s_.sessionRunning && !isVisible()) Q_EMIT sessionCheckClosed();
+    if (std::exchange(closingStepsRun_, true)) return;
+    session_.checkLeft(!isVisible());
 }
 
 }  // namespace tallyhall

@@ -1,4 +1,4 @@
-// CardCheckWindow: the 75-ball check window's controls, as designed.
+// The 75-ball check window's controls, as designed.
 #include <QPalette>
 
 #include "art/artwork.h"
@@ -44,12 +44,12 @@ Picture *makePicture(QWidget *parent, const QString &name, const QString &access
 
 }  // namespace
 
-CardCheckWindow::CardCheckWindow(SharedState &state, WindowLink<CardCheckOwner> caller)
-    : Form(QStringLiteral("Form15"), nullptr,
-           Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      s_(state),
+CardCheckWindow::CardCheckWindow(Settings &settings, Session &session, const BoardScreen &boardScreen,
+                                 const Caller75 &game, const CardStore &cards, WindowLink<CardCheckOwner> caller)
+    : WinCheckWindow(QStringLiteral("Form15"), settings, session, boardScreen),
+      game_(game),
+      cards_(cards),
       caller_(std::move(caller)) {
-    setWindowTitle(QStringLiteral("Check (Esc to close)"));
     setFixedSize(twipsToPixels(kDesignTwips.width()), twipsToPixels(kDesignTwips.height()));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -58,7 +58,8 @@ CardCheckWindow::CardCheckWindow(SharedState &state, WindowLink<CardCheckOwner> 
     buildCard();
     buildEntry();
     buildVerdicts();
-    connectHandlers();
+    setEntry(cardEntry_, checkButton_);
+    connect(cardEntry_, &TextBox::change, this, &CardCheckWindow::entryChanged);
     // Loading: the centre's own square is never seen; the entry starts empty.
     squares_[kFreeCentreSquare]->hide();
     cardEntry_->clear();
@@ -132,12 +133,6 @@ void CardCheckWindow::buildVerdicts() {
     setTwipsGeometry(noWinPicture_, kPanelLeft + (kPanelWidth - 2295) / 2, 3480, 2295, 2325);
     winnerPicture_ = makePicture(this, QStringLiteral("Picture2"), QStringLiteral("Winner"), art::paintWinnerColumn);
     setTwipsGeometry(winnerPicture_, kPanelLeft + (kPanelWidth - 780) / 2, 3480, 780, 2760);
-}
-
-void CardCheckWindow::connectHandlers() {
-    connect(cardEntry_, &TextBox::change, this, &CardCheckWindow::entryChanged);
-    cardEntry_->installEventFilter(this);  // Enter and Esc
-    connect(checkButton_, &QPushButton::clicked, this, &CardCheckWindow::checkCall);
 }
 
 }  // namespace tallyhall

@@ -1,4 +1,4 @@
-// TicketCheckWindow: the 90-ball win check.
+// The 90-ball win check.
 #include "checks/ticket_check_window.h"
 
 #include <QKeyEvent>
@@ -11,8 +11,6 @@
 #include "platform/services.h"
 
 namespace tallyhall {
-
-Q_LOGGING_CATEGORY(lcChecks, "tallyhall.checks", QtWarningMsg)
 
 using namespace platform;
 
@@ -36,12 +34,13 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 }  // namespace
 
-TicketCheckWindow::TicketCheckWindow(SharedState &state, TicketCheckLinks links)
-    : Form(QStringLiteral("Form14"), nullptr,
-           Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      s_(state),
-      links_(std::move(links)) {
-    setWindowTitle(QStringLiteral("Check (Esc to close)"));
+TicketCheckWindow::TicketCheckWindow(Settings &settings, Session &session, const BoardScreen &boardScreen,
+                                     const Caller90 &game, const TicketStore &tickets,
+                                     WindowLink<TicketCheckOwner> caller)
+    : WinCheckWindow(QStringLiteral("Form14"), settings, session, boardScreen),
+      game_(game),
+      tickets_(tickets),
+      caller_(std::move(caller)) {
     setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -51,7 +50,8 @@ TicketCheckWindow::TicketCheckWindow(SharedState &state, TicketCheckLinks links)
     buildEntry();
     buildVerdict();
     buildBingo();
-    connectHandlers();
+    setEntry(ticketEntry_, checkButton_);
+    connect(ticketEntry_, &TextBox::change, this, &TicketCheckWindow::entryChanged);
     // In the middle of the screen, over a full-screen board too, where caller
     // and hall both look; then where the operator leaves it.
     centreOn(services().screens->primary());
@@ -137,12 +137,6 @@ void TicketCheckWindow::buildBingo() {
     bingoRight_ = bingo("Picture2", kWidthTwips - 120 - 840);
 }
 
-void TicketCheckWindow::connectHandlers() {
-    connect(ticketEntry_, &TextBox::change, this, &TicketCheckWindow::entryChanged);
-    connect(checkButton_, &QPushButton::clicked, this, &TicketCheckWindow::checkCall);
-    ticketEntry_->installEventFilter(this);
-}
-
 // ---- Opening and leaving
 
 void TicketCheckWindow::openCheck(const QString &stageText) {
@@ -156,7 +150,7 @@ void TicketCheckWindow::openCheck(const QString &stageText) {
 bool TicketCheckWindow::showing() const { return isVisible() && !isMinimised(); }
 
 void TicketCheckWindow::onActivate() {
-    if (!std::exchange(active_, true)) afterCheck(&TicketCheckWindow::startAfresh);
+    if (!std::exchange(active_, true)) afterDisplay([this] { startAfresh(); });
 }
 
 // Each time the window becomes active it starts afresh: an empty entry and
@@ -171,65 +165,38 @@ void TicketCheckWindow::startAfresh() {
 }
 
 void TicketCheckWindow::onDeactivate() {
-    if (std::exchange(active_, false)) afterCheck(&TicketCheckWindow::leave);
+    if (std::exchange(active_, false)) afterDisplay([this] { leave(); });
 }
 
 // Hidden while active (Esc): the window has stopped being the active one,
 // whether or not the window system says so afterwards.
 void TicketCheckWindow::hideEvent(QHideEvent *e) {
     Form::hideEvent(e);
-    if (std::exchange(active_, false)) afterCheck(&TicketCheckWindow::leave);
+    if (std::exchange(active_, false)) afterDisplay([this] { leave(); });
 }
 
 void TicketCheckWindow::onUnload() {
     const bool wasActive = active_;
     hide();  // leaves, when it was the active window
-    if (!wasActive) afterCheck(&TicketCheckWindow::leave);
+    if (!wasActive) afterDisplay([this] { leave(); });
 }
 
-// The win display holds the window as a sleep would: its being activated or
-// left meanwhile takes effect once the display is over, in turn.
-void TicketCheckWindow::afterCheck(void (TicketCheckWindow::*step)()) {
-    if (checking_)
-        deferred_.push_back(step);
-    else
-        (this->*step)();
-}
-
-// A confirmed win is found again whenever the window is left, and while a
-// session runs it moves the session on.
+// The window is left: a confirmed win is found again, and a running session
+// hears of it.
 void TicketCheckWindow::leave() {
-    if (s_.winConfirmed == 1) {
-        s_.winFound = true;
-        // A session runs only from the Session Manager, so it is there.
-        if (SessionWinSteps *session = s_.sessionRunning ? links_.session.ifLoaded() : nullptr) {
-            if (session->autoStart()) verdict_->clear();
-            session->verifyWin();
-        }
-    }
-    // Out of sight: hidden, or being hidden (the window is left on its way out).
-    if (SessionWinSteps *session = s_.sessionRunning ? links_.session.ifLoaded() : nullptr)
-        if (session->autoStart() && isHidden()) session->startNextStep();
-}
-
-bool TicketCheckWindow::eventFilter(QObject *o, QEvent *e) {
-    if (o == ticketEntry_ && e->type() == QEvent::KeyPress) {
-        const int code = keyCode(static_cast<QKeyEvent *>(e)->key());
-        if (code == 13) {
-            checkCall();
-            return true;
-        }
-        if (code == 27) {
-            escape();
-            return true;
-        }
-    }
-    return Form::eventFilter(o, e);
+    if (session_.running() && session_.winConfirmed() && session_.autoStart()) verdict_->clear();
+    session_.checkLeft(isHidden());
 }
 
 void TicketCheckWindow::escape() {
     clearTicket();
     hide();
+}
+
+void TicketCheckWindow::focusEntry() {
+    if (!isVisible()) return;
+    ticketEntry_->setFocus();
+    ticketEntry_->clear();
 }
 
 // ---- The ticket number
@@ -248,7 +215,7 @@ void TicketCheckWindow::entryChanged() {
 }
 
 void TicketCheckWindow::showTicket(int ticket) {
-    const TicketSquares squares = ticketSquares(s_.ticketStore90, ticket);
+    const TicketSquares squares = ticketSquares(tickets_, ticket);
     for (int p = 0; p < TicketStore::kSquares; ++p) {
         const int n = squares[size_t(p)];
         squares_[p]->setText(n == 0 ? QString() : QString::number(n));
@@ -271,24 +238,19 @@ TicketSquares TicketCheckWindow::squaresShown() const {
 // ---- The check
 
 void TicketCheckWindow::checkCall() {
-    if (checking_) return;  // the person's input waits for the check; this guards a call from code
-    if (TicketCheckOwner *caller = links_.caller.ifLoaded()) caller->showCallingPaused();
-    moveToSecondScreen();
-    const TicketVerdict verdict = checkTicket(squaresShown(), calledNumbers90(s_), stageText_->text());
+    if (displaying()) return;  // the person's input waits for the display; this guards a call from code
+    if (TicketCheckOwner *caller = caller_.ifLoaded()) caller->showCallingPaused();
+    moveToSecondScreen(kTicketCheckOffsetTwips);
+    const TicketVerdict verdict =
+        checkTicket(squaresShown(), CalledNumbers(game_.order(), game_.count()), stageText_->text());
     paintMarks(verdict);
     verdict_->setText(verdict.text());
     qCInfo(lcChecks).noquote() << "ticket" << ticketDigits_->text() << "against" << stageText_->text() << ':'
                                << verdict.text();
-    if (verdict.winner) {
-        checking_ = true;
+    if (verdict.winner)
         showWin(verdict);
-        checking_ = false;
-    }
-    if (isVisible()) {
-        ticketEntry_->setFocus();
-        ticketEntry_->clear();
-    }
-    for (auto step : std::exchange(deferred_, {})) (this->*step)();
+    else
+        focusEntry();
 }
 
 // Red for every number called, black for the rest: the marks are this
@@ -303,38 +265,29 @@ void TicketCheckWindow::colourSquares(const TicketSquareSet &squares, Colour c) 
         if (squares[size_t(p)]) squares_[p]->setForeColor(c);
 }
 
-// The winning rows blink while BINGO stands at both edges. The waits hold
-// back what the caller types or clicks until the display is over.
+// The winning rows blink while BINGO stands at both edges; the input waits
+// for the display, and Esc cuts it short.
 void TicketCheckWindow::showWin(const TicketVerdict &v) {
-    bingoLeft_->show();
-    bingoRight_->show();
-    repaint();
+    Sequence &display = beginDisplay();
+    display.then([this] {
+        bingoLeft_->show();
+        bingoRight_->show();
+        repaint();
+    });
     for (int i = 0; i < kWinBlinks; ++i) {
-        colourSquares(v.blinking, kHidden);
-        services().waiting->sleepMs(kWinBlinkHalfMs);
-        repaint();
-        colourSquares(v.blinking, kMarked);
-        services().waiting->sleepMs(kWinBlinkHalfMs);
-        repaint();
+        display.then([this, v] { colourSquares(v.blinking, kHidden); })
+            .wait(kWinBlinkHalfMs)
+            .then([this] { repaint(); })
+            .then([this, v] { colourSquares(v.blinking, kMarked); })
+            .wait(kWinBlinkHalfMs)
+            .then([this] { repaint(); });
     }
-    bingoLeft_->hide();
-    bingoRight_->hide();
-    recordTicketWin(s_);
-}
-
-// With the flash board on the second screen, the check follows it there.
-void TicketCheckWindow::moveToSecondScreen() {
-    const QRect primary = services().screens->primary();
-    const SecondScreenMove move{.sendToSecondScreen = s_.winCheckToSecondScreen == 1,
-                                .flashBoardOnSecondScreen = s_.flashBoardOnSecondScreen,
-                                .windowLeftTwips = std::int64_t(x()) * kTwipsPerPixel,
-                                .primaryWidthTwips = std::int64_t(primary.width()) * kTwipsPerPixel,
-                                .screenWidthPx = s_.screenWidthPx};
-    const std::optional<std::int64_t> left = secondScreenLeft(move, kTicketCheckOffsetTwips);
-    if (!left) return;
-    const std::int64_t px = (*left + (*left >= 0 ? 7 : -7)) / kTwipsPerPixel;  // to the nearest pixel
-    using Limits = std::numeric_limits<int>;
-    this->move(int(std::clamp<std::int64_t>(px, Limits::min(), Limits::max())), y());
+    display.then([this] {
+        bingoLeft_->hide();
+        bingoRight_->hide();
+        session_.ticketWinShown();
+    });
+    startDisplay([this] { focusEntry(); });
 }
 
 }  // namespace tallyhall

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/shared_state.h"
-
 namespace tallyhall {
 
 CalledNumbers::CalledNumbers(std::span<const std::int16_t> order, int count) {
@@ -13,9 +11,6 @@ CalledNumbers::CalledNumbers(std::span<const std::int16_t> order, int count) {
         if (n > 0 && n < int(called_.size())) called_[size_t(n)] = true;
     }
 }
-
-CalledNumbers calledNumbers90(const SharedState &s) { return {s.callOrder90, s.callCount90}; }
-CalledNumbers calledNumbers75(const SharedState &s) { return {s.callOrder75, s.callCount75}; }
 
 // ---- 90-ball tickets ----
 
@@ -52,12 +47,6 @@ TicketVerdict checkTicket(const TicketSquares &squares, const CalledNumbers &cal
         for (int p = 0; p < TicketStore::kSquares; ++p)
             v.blinking[size_t(p)] = v.rowComplete[size_t(p / kTicketColumns)];
     return v;
-}
-
-void recordTicketWin(SharedState &s) {
-    if (s.winConfirmed != 0) return;
-    s.winFound = true;
-    s.winConfirmed = 1;
 }
 
 // ---- 75-ball cards ----
@@ -141,14 +130,6 @@ CardCheck checkCardMultiLine(const CardNumbers &numbers, const CalledNumbers &ca
         won = won || check.steps.back().wins;
     }
     return check;
-}
-
-void settleCardCheck(SharedState &s, const CardCheck &check) {
-    s.patternStepNext = 0;
-    s.patternStepBack = 0;
-    if (check.multiLine) s.patternIndex = kMultiLinePattern;
-    if (check.anyWin() && s.sessionRunning && s.winConfirmed == 0) s.winConfirmed = 1;
-    s.winFound = false;
 }
 
 // ---- both checks ----

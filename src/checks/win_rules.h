@@ -16,8 +16,6 @@
 
 namespace tallyhall {
 
-struct SharedState;
-
 // A win blinks this many times, each time 200 ms off and 200 ms on.
 inline constexpr int kWinBlinks = 8;
 inline constexpr int kWinBlinkHalfMs = 200;
@@ -37,9 +35,6 @@ public:
 private:
     std::array<bool, 128> called_{};  // [0] stays false: an empty square is never called
 };
-
-CalledNumbers calledNumbers90(const SharedState &s);
-CalledNumbers calledNumbers75(const SharedState &s);
 
 // ---- 90-ball tickets ----
 
@@ -67,9 +62,6 @@ struct TicketVerdict {
 
 TicketVerdict checkTicket(const TicketSquares &squares, const CalledNumbers &calls, const QString &stageText);
 
-// A winning ticket's display has ended: the first win of a game is confirmed.
-void recordTicketWin(SharedState &s);
-
 // ---- 75-ball cards ----
 
 using CardNumbers = std::array<int, CardStore::kSquares>;  // square s at [s - 1], the centre included
@@ -91,9 +83,7 @@ inline constexpr int kFourCornersPattern = 41;
 inline constexpr int kFirstColumnPattern = 49;  // "B"; "O" is 53
 inline constexpr int kLastLinePattern = 53;
 
-// The rows B, I, N, G, O of the caller's board declared free; the column of a
-// free letter is not tried.
-using FreeLetters = std::array<bool, 5>;
+// The column of a letter declared free is not tried.
 std::vector<int> multiLinePatterns(const FreeLetters &freeLetters);
 
 // One pattern tried against the card: what the window paints while it shows.
@@ -122,11 +112,6 @@ CardCheck checkCard(const CardNumbers &numbers, const CalledNumbers &calls, cons
                     int patternIndex = -1);
 // "Multi Line": each line pattern in turn; every complete line is announced.
 CardCheck checkCardMultiLine(const CardNumbers &numbers, const CalledNumbers &calls, const FreeLetters &freeLetters);
-
-// The shared state as a check leaves it once its steps have been shown: no
-// pending arrow step, "Multi Line" current again after its lines, a win
-// confirmed during a session, and winFound cleared for the next check.
-void settleCardCheck(SharedState &s, const CardCheck &check);
 
 // ---- both checks ----
 

@@ -12,9 +12,4 @@ QString formatGameCounter(std::int32_t n);
 // to 1 after 99999.
 std::int32_t nextGameCounter(std::int32_t n);
 
-struct SharedState;
-// A Yes to "Increase game counter?": the counter steps on and its digits are
-// remembered as last shown.
-void increaseGameCounter(SharedState &s);
-
 }  // namespace tallyhall

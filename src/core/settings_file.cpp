@@ -10,7 +10,7 @@
 namespace tallyhall {
 
 // clang-format off
-#define FIELD(name) [](SharedState &s) -> SettingField { return &s.name; }
+#define FIELD(name) [](SettingsValues &s) -> SettingField { return &s.name; }
 const std::array<SettingLine, 24> kSettingLines = {{
     {FIELD(startAs75),                std::int64_t(0)},            // the 90-ball window opens first
     {FIELD(backdropColour),           std::int64_t(0)},
@@ -115,11 +115,11 @@ void requireColour(const QString &text, int line) {
                            QStringLiteral("Setuplog.txt line %1 is not a colour").arg(line));
 }
 
-// Only the saved fields, so a failed read can leave the state untouched
-// without copying the stores that live in it.
+// Only the saved fields are copied: a failed read leaves the settings
+// untouched, and the options of the run keep their values.
 struct Scratch {
-    SharedState values;
-    void commitTo(SharedState &s) {
+    SettingsValues values;
+    void commitTo(SettingsValues &s) {
         for (const SettingLine &line : kSettingLines) {
             const SettingField from = line.field(values), to = line.field(s);
             std::visit([&](auto *src) { *std::get<decltype(src)>(to) = *src; }, from);
@@ -131,9 +131,9 @@ struct Scratch {
 
 int speedControlValue(float seconds) { return int(std::nearbyint(double(seconds) * 1000.0)); }
 
-QByteArray defaultSettingsBytes(const SharedState &s) {
+QByteArray defaultSettingsBytes(const SettingsValues &s) {
     text::Writer w;
-    auto &state = const_cast<SharedState &>(s);  // read only: the accessors serve both ways
+    auto &state = const_cast<SettingsValues &>(s);  // read only: the accessors serve both ways
     for (const SettingLine &line : kSettingLines) {
         std::visit(Overload{[&](std::int64_t n) { w.whole(n); }, [&](double d) { w.line(text::formatDouble(d)); },
                             [&](std::monostate) { writeField(w, line.field(state)); }},
@@ -142,19 +142,19 @@ QByteArray defaultSettingsBytes(const SharedState &s) {
     return w.bytes();
 }
 
-QByteArray writeSettings(const SharedState &s) {
+QByteArray writeSettings(const SettingsValues &s) {
     text::Writer w;
-    auto &state = const_cast<SharedState &>(s);  // read only: the accessors serve both ways
+    auto &state = const_cast<SettingsValues &>(s);  // read only: the accessors serve both ways
     for (const SettingLine &line : kSettingLines) writeField(w, line.field(state));
     return w.bytes();
 }
 
-void readSettings(QByteArrayView bytes, SharedState &s) {
+void readSettings(QByteArrayView bytes, SettingsValues &s) {
     LineReader in(bytes);
     Scratch scratch;
     for (size_t i = 0; i < kSettingLines.size(); ++i) in.read(i, kSettingLines[i].field(scratch.values));
 
-    const SharedState &v = scratch.values;
+    const SettingsValues &v = scratch.values;
     // The speed controls take 1.5 to 10 seconds only.
     for (float speed : {v.callSpeed90, v.callSpeed75}) {
         const int ms = speedControlValue(speed);

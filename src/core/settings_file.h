@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "core/shared_state.h"
+#include "core/settings.h"
 
 namespace tallyhall {
 
@@ -20,7 +20,7 @@ constexpr qint64 kSettingsFileMaxBytes = 64 * 1024;
 using SettingField = std::variant<i16 *, i32 *, float *, QString *>;
 
 struct SettingLine {
-    SettingField (*field)(SharedState &);
+    SettingField (*field)(SettingsValues &);
     // What a new file holds: a whole number, a double (written as a number
     // even where the field is a text), or the field's current value.
     std::variant<std::int64_t, double, std::monostate> fresh;
@@ -30,16 +30,16 @@ extern const std::array<SettingLine, 24> kSettingLines;
 
 // The bytes of a new settings file; lines that have no fixed default take
 // their current value from `s` (the dot-matrix texts, the session count).
-QByteArray defaultSettingsBytes(const SharedState &s);
+QByteArray defaultSettingsBytes(const SettingsValues &s);
 
-QByteArray writeSettings(const SharedState &s);
+QByteArray writeSettings(const SettingsValues &s);
 
 // Reads the 24 values into `s`. Throws StartupError, leaving `s` untouched,
 // when the file is short, a number line holds text or too large a number, a
 // call speed is out of range or a colour that must be a number is not.
 // Texts are read as their whole line after any leading blanks, so a comma or
 // a quote typed by the operator survives; trailing blanks are kept.
-void readSettings(QByteArrayView bytes, SharedState &s);
+void readSettings(QByteArrayView bytes, SettingsValues &s);
 
 // The call-speed control value (ms) for a saved speed in seconds.
 int speedControlValue(float seconds);

@@ -1,7 +1,11 @@
 #pragma once
-// What a caller window asks of the program as a whole: the steps that touch
-// many windows at once, which the Application (owner of every window) runs.
+// What a window asks of the program as a whole: the steps that touch many
+// windows at once, which the Application (owner of every window) runs.
+class QPoint;
+
 namespace tallyhall {
+
+enum class Game { Ninety, SeventyFive };
 
 class Shell {
 public:
@@ -12,15 +16,17 @@ public:
     virtual bool ended() const = 0;
     // Hides the tool windows (when switching games).
     virtual void cleanup() = 0;
-    // The caller window was minimised: the tools close with it.
-    virtual void closeToolsOnMinimise() = 0;
+    // A caller window was minimised: the windows that go with it close.
+    virtual void closeToolsOnMinimise(Game caller) = 0;
     // Switches which caller window the operator sees.
-    virtual void switchTo90() = 0;
-    virtual void switchTo75() = 0;
+    virtual void switchTo(Game game) = 0;
     // One game's windows (caller, board, history) go out of sight.
-    virtual void hide75Windows() = 0;
-    virtual void hide90Windows() = 0;
+    virtual void hideGameWindows(Game game) = 0;
     virtual void showHelp() = 0;
+    // The Settings window at a caller window's top left.
+    virtual void showSettingsAt(const QPoint &topLeft) = 0;
+    // The backdrop behind every other window, when it is in use.
+    virtual void showBackdropBehind() = 0;
 };
 
 }  // namespace tallyhall

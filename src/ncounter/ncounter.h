@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "caller90/draw.h"
+#include "game/draw.h"
 
 namespace tallyhall::ncounter {
 

@@ -1,4 +1,4 @@
-// BackdropWindow: the backdrop behind the caller windows.
+// The backdrop behind the caller windows.
 #include "options/backdrop.h"
 
 #include <QImageReader>
@@ -27,16 +27,17 @@ QImage readAtSize(const QString &path, QSize size) {
 
 }  // namespace
 
-BackdropWindow::BackdropWindow(SharedState &state, QString picture)
+BackdropWindow::BackdropWindow(const Settings &settings, QString picture)
     : Form(QStringLiteral("Form10"), nullptr,
            Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus),
-      s_(state),
+      settings_(settings),
       picture_(std::move(picture)) {
     setWindowTitle(QStringLiteral("Tallyhall"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(640, 480);
-    back_ = colourFromText(s_.backdropColour).value_or(0);
+    back_ = colourFromText(settings_->backdropColour).value_or(0);
+    connect(&settings_, &Settings::changed, this, &BackdropWindow::settingChanged);
 
     const CounterFrame counter =
         makeCounterFrame(this, QStringLiteral("Frame1"), QStringLiteral("Label2"), QStringLiteral("Label1"));
@@ -46,14 +47,12 @@ BackdropWindow::BackdropWindow(SharedState &state, QString picture)
     counterFrame_->setForeColor(rgbHex(0xC0C0C0));
     counterFrame_->move(20, 480 - counterFrame_->height() - 20);
     showCounter();
-    if (s_.backdropActive != 1) return;
+    if (settings_->backdropActive != 1) return;
 
     const QRect screen = services().screens->primary();
-    s_.screenHeightPx = std::int16_t(screen.height());
-    s_.screenWidthPx = std::int16_t(screen.width());
     setGeometry(screen);
-    counterFrame_->move(20, s_.screenHeightPx - counterFrame_->height() - 20);
-    counterFrame_->setVisible(s_.gameCounterVisible == 1);
+    counterFrame_->move(20, screen.height() - counterFrame_->height() - 20);
+    counterFrame_->setVisible(settings_->gameCounterVisible == 1);
     loadPicture();
 }
 
@@ -66,7 +65,7 @@ BackdropWindow::~BackdropWindow() {
 // The decode runs beside the window thread, so the caller window in front is
 // on the screen without waiting for a screenful of picture behind it.
 void BackdropWindow::loadPicture() {
-    if (s_.backdropActive != 1) return;
+    if (settings_->backdropActive != 1) return;
     if (loading_.valid()) loading_.wait();
     loading_ = std::async(std::launch::async, [this, path = picture_, size = size() * devicePixelRatioF()] {
         QImage img = readAtSize(path, size);
@@ -83,15 +82,21 @@ void BackdropWindow::loadPicture() {
 
 void BackdropWindow::picresize() { loadPicture(); }
 
-void BackdropWindow::showCounter() {
-    s_.gameCounterText = QString::number(s_.gameCounter);
-    counterNumber_->setText(formatGameCounter(s_.gameCounter));
+void BackdropWindow::showCounter() { counterNumber_->setText(formatGameCounter(settings_->gameCounter)); }
+
+void BackdropWindow::settingChanged(Setting which) {
+    switch (which) {
+    case Setting::GameCounter: showCounter(); break;
+    case Setting::GameCounterVisible: counterFrame_->setVisible(settings_->gameCounterVisible == 1); break;
+    case Setting::BackdropColour: setBackColour(colourFromText(settings_->backdropColour).value_or(0)); break;
+    default: break;
+    }
 }
 
 void BackdropWindow::setBackColour(Colour c) {
     if (back_ == c) return;
     back_ = c;
-    if (s_.backdropActive != 1) update();  // under a picture the colour does not show
+    if (settings_->backdropActive != 1) update();  // under a picture the colour does not show
 }
 
 void BackdropWindow::showBehind() {
@@ -106,9 +111,9 @@ void BackdropWindow::paintEvent(QPaintEvent *e) {
     QPainter p(this);
     const bool kept = !image_.isNull();
     // Being read still: the colour shows until the picture comes.
-    const QImage picture = s_.backdropActive != 1     ? QImage()
-                           : kept || loading_.valid() ? image_
-                                                      : readAtSize(picture_, size() * devicePixelRatioF());
+    const QImage picture = settings_->backdropActive != 1 ? QImage()
+                           : kept || loading_.valid()     ? image_
+                                                          : readAtSize(picture_, size() * devicePixelRatioF());
     if (picture.isNull()) {
         p.fillRect(e->rect(), toQColor(back_));
         return;

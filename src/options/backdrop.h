@@ -1,26 +1,27 @@
 #pragma once
-// BackdropWindow: the backdrop behind the caller windows, with the game counter.
+// The backdrop behind the caller windows, with the game counter.
 #include <QImage>
 #include <future>
 
-#include "core/shared_state.h"
+#include "core/settings.h"
+#include "core/tool_windows.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace tallyhall {
 
-class BackdropWindow : public platform::Form {
+class BackdropWindow final : public platform::Form, public Backdrop {
     Q_OBJECT
 public:
-    BackdropWindow(SharedState &state, QString picture);
+    BackdropWindow(const Settings &settings, QString picture);
     ~BackdropWindow() override;
 
     // Shows the game counter in its six-character form.
     void showCounter();
     void showCounterFrame(bool shown) { counterFrame_->setVisible(shown); }
     void setBackColour(platform::Colour c);
-    // Shows it behind every other window.
-    void showBehind();
+    // Backdrop
+    void showBehind() override;
     // The picture has changed on disk: read it again.
     void picresize();
 
@@ -35,7 +36,8 @@ private:
 
     void loadPicture();
 
-    SharedState &s_;
+    void settingChanged(Setting which);
+    const Settings &settings_;
     QString picture_;
     platform::Colour back_ = platform::rgbHex(0xFFFFFF);
     QImage image_;  // the picture at the screen's size

@@ -1,4 +1,4 @@
-// SettingsWindow: the Settings window.
+// The Settings window.
 #include "options/settings_window.h"
 
 #include <QPainter>
@@ -17,10 +17,10 @@ const Colour kWhite = rgbHex(0xFFFFFF);
 const TextStyle kPlain{.points = 9};
 }  // namespace
 
-SettingsWindow::SettingsWindow(SharedState &state, QString backdropPicture)
+SettingsWindow::SettingsWindow(Settings &settings, QString backdropPicture)
     : Form(QStringLiteral("Form16"), nullptr,
            Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      s_(state),
+      settings_(settings),
       backdropPicture_(std::move(backdropPicture)) {
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(twipsToPixels(8955), twipsToPixels(7080));
@@ -90,36 +90,35 @@ void SettingsWindow::buildCounterFrame() {
 void SettingsWindow::connectHandlers() {
     connect(backdropActiveCheck_, &CheckBox::clickEvent, this, &SettingsWindow::backdropActiveClicked);
     connect(boardSecondScreenCheck_, &CheckBox::clickEvent, this, &SettingsWindow::boardSecondScreenClicked);
-    connect(checkSecondScreenCheck_, &CheckBox::clickEvent, this,
-            [this] { s_.winCheckToSecondScreen = std::int16_t(checkSecondScreenCheck_->value()); });
-    connect(counterVisibleCheck_, &CheckBox::clickEvent, this, [this] {
-        s_.gameCounterVisible = std::int16_t(counterVisibleCheck_->value());
-        Q_EMIT gameCounterShown(counterVisibleCheck_->value() == 1);
+    connect(checkSecondScreenCheck_, &CheckBox::clickEvent, this, [this] {
+        settings_.setSecondScreens(settings_->flashBoardToSecondScreen, i16(checkSecondScreenCheck_->value()));
     });
-    connect(dotLine1Check_, &CheckBox::clickEvent, this,
-            [this] { s_.dotLine1Active = std::int16_t(dotLine1Check_->value()); });
-    connect(dotLine2Check_, &CheckBox::clickEvent, this,
-            [this] { s_.dotLine2Active = std::int16_t(dotLine2Check_->value()); });
-    connect(dotLine3Check_, &CheckBox::clickEvent, this,
-            [this] { s_.dotLine3Active = std::int16_t(dotLine3Check_->value()); });
+    connect(counterVisibleCheck_, &CheckBox::clickEvent, this,
+            [this] { settings_.setGameCounterVisible(i16(counterVisibleCheck_->value())); });
+    CheckBox *lines[] = {dotLine1Check_, dotLine2Check_, dotLine3Check_};
+    for (int i = 0; i < 3; ++i)
+        connect(lines[i], &CheckBox::clickEvent, this,
+                [this, i, box = lines[i]] { settings_.setDotLineActive(i, i16(box->value())); });
     connect(gameNumberBox_, &TextBox::change, this, &SettingsWindow::gameNumberChanged);
+    connect(&settings_, &Settings::changed, this, &SettingsWindow::settingChanged);
 }
 
 // The boxes take the settings as they stand.
 void SettingsWindow::loadFromState() {
-    fontColourSample_->setBackColor(colourFromText(s_.boardFontColour).value_or(0));
-    backdropActiveCheck_->setChecked(s_.backdropActive == 1);
+    const SettingsValues &v = settings_.values();
+    fontColourSample_->setBackColor(colourFromText(v.boardFontColour).value_or(0));
+    backdropActiveCheck_->setChecked(v.backdropActive == 1);
     backdropActiveClicked();  // its click steps run whatever the box held before
-    boardSecondScreenCheck_->setValue(s_.flashBoardToSecondScreen);
-    checkSecondScreenCheck_->setValue(s_.winCheckToSecondScreen);
+    boardSecondScreenCheck_->setValue(settings_->flashBoardToSecondScreen);
+    checkSecondScreenCheck_->setValue(settings_->winCheckToSecondScreen);
     if (boardSecondScreenCheck_->value() == 0) checkSecondScreenCheck_->setEnabled(false);
-    dotLine1Check_->setValue(s_.dotLine1Active);
-    dotLine2Check_->setValue(s_.dotLine2Active);
-    dotLine3Check_->setValue(s_.dotLine3Active);
-    scrollSpeedBox_->setText(QString::number(s_.dotScrollSpeed));
+    dotLine1Check_->setValue(settings_->dotLineActive[0]);
+    dotLine2Check_->setValue(settings_->dotLineActive[1]);
+    dotLine3Check_->setValue(settings_->dotLineActive[2]);
+    scrollSpeedBox_->setText(QString::number(settings_->dotScrollSpeed));
     if (backdropActiveCheck_->value() == 1) backdropPreview_->loadImage(backdropPicture_);
-    showGameCounter();
-    counterVisibleCheck_->setValue(s_.gameCounterVisible);
+    gameNumberBox_->setText(QString::number(settings_->gameCounter));
+    counterVisibleCheck_->setValue(settings_->gameCounterVisible);
 }
 
 void SettingsWindow::showAt(const QPoint &topLeft) {
@@ -128,16 +127,21 @@ void SettingsWindow::showAt(const QPoint &topLeft) {
     raise();
 }
 
-void SettingsWindow::showGameCounter() { gameNumberBox_->setText(QString::number(s_.gameCounter)); }
+// A change made elsewhere (a Yes to "Increase game counter?") shows here.
+void SettingsWindow::settingChanged(Setting which) {
+    if (which == Setting::GameCounter && gameNumberBox_->text() != QString::number(settings_->gameCounter))
+        gameNumberBox_->setText(QString::number(settings_->gameCounter));
+}
 
 // The backdrop and the second screen exclude each other.
 void SettingsWindow::backdropActiveClicked() {
-    s_.backdropActive = std::int16_t(backdropActiveCheck_->value());
-    const bool active = s_.backdropActive == 1;
+    settings_.setBackdropActive(i16(backdropActiveCheck_->value()));
+    const bool active = settings_->backdropActive == 1;
     backdropPreview_->setVisible(active);
     plainPreview_->setVisible(!active);
     pictureButton_->setEnabled(active);
-    const ScreenOptions o = screenOptions(active, s_.flashBoardToSecondScreen, s_.winCheckToSecondScreen);
+    const ScreenOptions o =
+        screenOptions(active, settings_->flashBoardToSecondScreen, settings_->winCheckToSecondScreen);
     if (active) {
         boardSecondScreenCheck_->setValue(o.flashBoardToSecondScreen);
         checkSecondScreenCheck_->setValue(o.winCheckToSecondScreen);
@@ -147,9 +151,9 @@ void SettingsWindow::backdropActiveClicked() {
 }
 
 void SettingsWindow::boardSecondScreenClicked() {
-    s_.flashBoardToSecondScreen = std::int16_t(boardSecondScreenCheck_->value());
-    const ScreenOptions o =
-        screenOptions(backdropActiveCheck_->value() == 1, s_.flashBoardToSecondScreen, s_.winCheckToSecondScreen);
+    settings_.setSecondScreens(i16(boardSecondScreenCheck_->value()), settings_->winCheckToSecondScreen);
+    const ScreenOptions o = screenOptions(backdropActiveCheck_->value() == 1, settings_->flashBoardToSecondScreen,
+                                          settings_->winCheckToSecondScreen);
     if (!o.winCheckBoxEnabled) checkSecondScreenCheck_->setValue(0);
     checkSecondScreenCheck_->setEnabled(o.winCheckBoxEnabled);
 }
@@ -157,8 +161,7 @@ void SettingsWindow::boardSecondScreenClicked() {
 void SettingsWindow::gameNumberChanged() {
     bool ok = false;
     const double v = gameNumberBox_->text().trimmed().toDouble(&ok);
-    s_.gameCounter = ok ? std::int32_t(std::nearbyint(v)) : 0;
-    Q_EMIT gameCounterChanged();
+    settings_.setGameCounter(ok ? std::int32_t(std::nearbyint(v)) : 0);
 }
 
 }  // namespace tallyhall

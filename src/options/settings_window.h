@@ -1,26 +1,20 @@
 #pragma once
-// SettingsWindow: the Settings window. Its boxes write their settings into the
-// shared state as they change; every other window reads the state.
-#include "core/shared_state.h"
+// The Settings window. Its boxes change the settings as they change; the
+// windows that show a setting follow it.
+#include "core/settings.h"
+#include "core/tool_windows.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace tallyhall {
 
-class SettingsWindow : public platform::Form {
+class SettingsWindow final : public platform::Form, public SettingsPanel {
     Q_OBJECT
 public:
-    SettingsWindow(SharedState &state, QString backdropPicture);
+    SettingsWindow(Settings &settings, QString backdropPicture);
 
-    // Placed at a caller window's top and left, and shown.
-    void showAt(const QPoint &topLeft);
-    // The counter box shows the game counter, as after a Yes to "Increase
-    // game counter?".
-    void showGameCounter();
-
-Q_SIGNALS:
-    void gameCounterShown(bool shown);
-    void gameCounterChanged();
+    // SettingsPanel
+    void showAt(const QPoint &topLeft) override;
 
 private:
     // Controls, by their roles; their objectNames are the design names.
@@ -45,7 +39,8 @@ private:
     void boardSecondScreenClicked();
     void gameNumberChanged();
 
-    SharedState &s_;
+    void settingChanged(Setting which);
+    Settings &settings_;
     QString backdropPicture_;
 };
 

@@ -1,19 +1,19 @@
 #pragma once
 // SplashWindow: the "Loading." splash shown while the stores are read.
+#include "core/tool_windows.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace tallyhall {
 
-class SplashWindow : public platform::Form {
+class SplashWindow final : public platform::Form, public Splash {
     Q_OBJECT
 public:
     SplashWindow();
-    // Shows it centred on the given screen with the focus.
-    void showCentred(const QRect &screen);
-    // "Loading." again, for the next store; and one more dot.
-    void startOver();
-    void addDot();
+    // Splash
+    void showCentred(const QRect &screen) override;
+    void startOver() override;
+    void addDot() override;
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -2,8 +2,6 @@
 
 #include <QMenuBar>
 
-#include "core/text_format.h"
-
 namespace tallyhall::platform {
 
 Label *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QString &caption,
@@ -94,14 +92,6 @@ SpeedControl makeSpeedControl(QWidget *parent, int scrollLeft, int boxLeft, int 
     seconds->setAccessibleName(QStringLiteral("Call speed in seconds"));
     seconds->hide();
     return {scroll, seconds};
-}
-
-void toggleSpeedControl(ListBox *options, ScrollBar *scroll, TextBox *seconds) {
-    options->hide();
-    const bool show = scroll->isHidden();
-    scroll->setVisible(show);
-    seconds->setVisible(show);
-    if (show) seconds->setText(text::plainSingle(float(scroll->value()) / 1000.0f));
 }
 
 }  // namespace tallyhall::platform

@@ -47,9 +47,6 @@ struct SpeedControl {
     TextBox *seconds;
 };
 SpeedControl makeSpeedControl(QWidget *parent, int scrollLeft, int boxLeft, int value);
-// The Timer menu: the speed control shown (with its seconds) or hidden; the
-// option list hides either way.
-void toggleSpeedControl(ListBox *options, ScrollBar *scroll, TextBox *seconds);
 
 // A menu-bar entry that acts when clicked, named as the menu is.
 QAction *addMenu(QMenuBar *bar, const QString &name, const QString &caption);

@@ -356,8 +356,13 @@ void Timer::setEnabled(bool on) {
     enabled_ = on;
     apply();
 }
+void Timer::hold(bool held) {
+    if (held_ == held) return;
+    held_ = held;
+    apply();
+}
 void Timer::apply() {
-    if (enabled_ && interval_ > 0)
+    if (enabled_ && interval_ > 0 && !held_)
         timer_.start(interval_);
     else
         timer_.stop();

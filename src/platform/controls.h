@@ -295,6 +295,11 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isRunning() const { return timer_.isActive(); }
+    // Held, an enabled timer stays enabled but does not tick; let go, it
+    // counts its whole interval afresh (automatic calling waits for a call
+    // that takes its time).
+    void hold(bool held);
+    bool held() const { return held_; }
 Q_SIGNALS:
     void tick();
 
@@ -303,6 +308,7 @@ private:
     QTimer timer_;
     int interval_ = 0;
     bool enabled_ = false;
+    bool held_ = false;
 };
 
 // A window background drawn by `paint` once per size and pixel ratio; the

@@ -4,13 +4,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <type_traits>
 
 class QKeyEvent;
 
 namespace tallyhall::platform {
 
-// The key code of a key event in the program's terms: letters as their
-// capital's character code, Enter 13, Escape 27, Space 32, F1 112 ... F12 123.
+// The keys a window acts on, as Qt names them (Qt::Key_A, Qt::Key_F1); the
+// two Enter keys are both Qt::Key_Return. Any other key is 0.
 int keyCode(int qtKey);
 
 class Form : public QWidget {
@@ -112,8 +113,8 @@ public:
     WindowLink() = default;
     template <class F>
     explicit WindowLink(FormSlot<F> &slot)
-        : get_([&slot]() -> I * { return slot.get(); }),
-          peek_([&slot]() -> I * { return slot.ifLoaded(); }),
+        : get_([&slot]() -> I * { return as(slot.get()); }),
+          peek_([&slot]() -> I * { return as(slot.ifLoaded()); }),
           unload_([&slot] { slot.unload(); }),
           release_([&slot] { slot.release(); }) {}
     // Nothing when the link leads nowhere (a window not in this build).
@@ -129,6 +130,14 @@ public:
     }
 
 private:
+    // A window kept as a plain widget offers the interface as its class does.
+    template <class F>
+    static I *as(F *f) {
+        if constexpr (std::is_convertible_v<F *, I *>)
+            return f;
+        else
+            return dynamic_cast<I *>(f);
+    }
     std::function<I *()> get_, peek_;
     std::function<void()> unload_, release_;
 };

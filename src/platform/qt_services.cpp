@@ -8,10 +8,10 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "platform/qt_clock.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_printer.h"
 #include "platform/qt_sound.h"
-#include "platform/qt_waiting.h"
 
 Q_LOGGING_CATEGORY(lcPlatform, "tallyhall.platform", QtWarningMsg)
 
@@ -63,12 +63,12 @@ void useOneLookActiveOrNot() {
 
 Services qtServices() {
     static QtSound sound;
-    static QtWaiting waiting;
+    static QtClock clock;
     static QtPrinter printer;
     static WidgetCapture capture;
     static QtEditor editor;
     static QtScreens screens;
-    return Services{&qtDialogs(), &sound, &waiting, &printer, &capture, &editor, &screens};
+    return Services{&qtDialogs(), &sound, &clock, &printer, &capture, &editor, &screens};
 }
 
 }  // namespace tallyhall::platform

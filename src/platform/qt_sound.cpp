@@ -3,9 +3,9 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <functional>
@@ -305,28 +305,39 @@ void QtSound::shutDown() {
     if (thread->wait(QDeadlineTimer(3000))) delete thread;
 }
 
-void QtSound::play(const QString &path, bool wait) {
-    if (!engine_) return;
-    const quint64 ticket = ++lastTicket_;
-    AudioEngine *engine = engine_;
-    auto start = [engine, path, ticket] { QMetaObject::invokeMethod(engine, [=] { engine->play(path, ticket); }); };
-    if (!wait) {
-        start();
+void QtSound::play(const QString &path, QObject *context, std::function<void()> ended) {
+    // Whoever waits for the end hears of it on the window thread, once.
+    auto done = std::make_shared<bool>(false);
+    const QPointer<QObject> ctx(context);
+    const bool hasContext = context != nullptr;
+    auto report = [done, ctx, hasContext, ended = std::move(ended)] {
+        if (std::exchange(*done, true)) return;
+        if (ended && (!hasContext || ctx)) ended();
+    };
+    if (!engine_) {
+        QTimer::singleShot(0, QCoreApplication::instance(), report);
         return;
     }
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(engine, &AudioEngine::started, &loop, [&](quint64 t, qint64 ms) {
-        if (t == ticket) guard.start(int(std::min<qint64>(ms, 3600 * 1000)) + kSlackMs);
+    const quint64 ticket = ++lastTicket_;
+    AudioEngine *engine = engine_;
+    // Lives on the window thread until the sound has ended, or has been given
+    // up on: a device that never plays it must not hold the game.
+    auto *waiter = new QObject;
+    auto finish = [waiter, report] {
+        report();
+        waiter->deleteLater();
+    };
+    auto *guard = new QTimer(waiter);
+    guard->setSingleShot(true);
+    QObject::connect(guard, &QTimer::timeout, waiter, finish);
+    QObject::connect(engine, &AudioEngine::started, waiter, [guard, ticket](quint64 t, qint64 ms) {
+        if (t == ticket) guard->start(int(std::min<qint64>(ms, 3600 * 1000)) + kSlackMs);
     });
-    QObject::connect(engine, &AudioEngine::finished, &loop, [&](quint64 t) {
-        if (t >= ticket) loop.quit();
+    QObject::connect(engine, &AudioEngine::finished, waiter, [finish, ticket](quint64 t) {
+        if (t >= ticket) finish();
     });
-    guard.start(kStuckMs);
-    start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    guard->start(kStuckMs);
+    QMetaObject::invokeMethod(engine, [=] { engine->play(path, ticket); });
 }
 
 }  // namespace tallyhall::platform

@@ -18,10 +18,8 @@ class QtSound final : public Sound {
 public:
     QtSound();
     ~QtSound() override;
-    // With wait, returns once the sound has been heard to its end, keeping
-    // the windows painted meanwhile; what the operator types or clicks waits
-    // until then. With no audio device, returns at once.
-    void play(const QString &path, bool wait) override;
+    // With no audio device, `ended` follows at once.
+    void play(const QString &path, QObject *context, std::function<void()> ended) override;
     // Closes the audio output and ends the audio thread; runs before the
     // application object goes, since the audio system goes with it.
     void shutDown();

@@ -7,8 +7,10 @@
 #include <QPicture>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace tallyhall::platform {
@@ -30,18 +32,23 @@ public:
 class Sound {
 public:
     virtual ~Sound() = default;
-    // Plays a WAV file; with wait, returns when it has finished. A missing
-    // file plays a short built-in chime instead.
-    virtual void play(const QString &path, bool wait) = 0;
+    // Starts a WAV file and returns at once; a missing or damaged file plays
+    // a short built-in chime instead. One sound plays at a time: a new one
+    // cuts the last short. `ended`, when given, runs on the window thread
+    // once the sound has been heard to its end, been cut short, or could not
+    // play at all; never after `context` has gone.
+    virtual void play(const QString &path, QObject *context = nullptr, std::function<void()> ended = {}) = 0;
 };
 
-class Waiting {
+// Time, as the window thread sees it: a pause, a blink or a countdown is a
+// step that runs later, never a wait inside a handler.
+class Clock {
 public:
-    virtual ~Waiting() = default;
-    virtual void sleepMs(int ms) = 0;
-    virtual void handlePendingEvents() = 0;
-    // Throws away mouse presses and releases already queued for `button`.
-    virtual void dropQueuedClicks(QWidget *button) = 0;
+    virtual ~Clock() = default;
+    // Runs `step` on the window thread `ms` milliseconds from now (0: once
+    // the events already queued have been handled); never after `context`
+    // has gone.
+    virtual void after(int ms, QObject *context, std::function<void()> step) = 0;
 };
 
 class Printer {
@@ -83,7 +90,7 @@ public:
 struct Services {
     Dialogs *dialogs = nullptr;
     Sound *sound = nullptr;
-    Waiting *waiting = nullptr;
+    Clock *clock = nullptr;
     Printer *printer = nullptr;
     Capture *capture = nullptr;
     Editor *editor = nullptr;

@@ -10,6 +10,9 @@
 #include <memory>
 
 #include "boards/flash_board75.h"
+#include "core/display.h"
+#include "core/session.h"
+#include "core/settings.h"
 #include "platform/form.h"
 #include "support/test_app.h"
 
@@ -42,24 +45,29 @@ public:
 struct Board75Rig {
     ScriptedServices svc;
     QTemporaryDir dir;
-    SharedState s;
+    Settings settings;
+    Session session;
+    BoardScreen screen;
     FixedRandom rng;
     std::unique_ptr<Caller75> game;
     platform::FormSlot<FakeCaller75> callerSlot{[] { return new FakeCaller75; }};
     platform::FormSlot<FlashBoard75> boardSlot;
 
-    explicit Board75Rig(QSize screen = QSize(1920, 1080)) {
-        s.screenWidthPx = std::int16_t(screen.width());
-        s.screenHeightPx = std::int16_t(screen.height());
-        svc.screens.primaryRect = QRect(QPoint(0, 0), screen);
-        s.boardFontColour = QString::number(platform::rgbHex(0xFF0000));
-        s.patternColour = QString::number(platform::rgbHex(0x0000C0));
-        s.flashBoardBackColour = QString::number(platform::kSysWindowBackground);
-        s.boardFontName = QStringLiteral("Arial");
-        game = std::make_unique<Caller75>(s, rng, dir.filePath(QStringLiteral("Num75StoreFile.txt")));
-        boardSlot.setFactory([this] { return new FlashBoard75(s, *game, platform::WindowLink<BoardOwner75>(callerSlot)); });
+    explicit Board75Rig(QSize size = QSize(1920, 1080)) {
+        screen.rect = QRect(QPoint(0, 0), size);
+        svc.screens.primaryRect = screen.rect;
+        SettingsValues v;
+        v.boardFontColour = QString::number(platform::rgbHex(0xFF0000));
+        v.patternColour = QString::number(platform::rgbHex(0x0000C0));
+        v.flashBoardBackColour = QString::number(platform::kSysWindowBackground);
+        v.boardFontName = QStringLiteral("Arial");
+        settings.replaceAll(v);
+        game = std::make_unique<Caller75>(rng, dir.filePath(QStringLiteral("Num75StoreFile.txt")));
+        boardSlot.setFactory([this] {
+            return new FlashBoard75(settings, session, screen, *game, platform::WindowLink<BoardOwner75>(callerSlot));
+        });
         caller()->onCall = [this] {
-            const int previous = game->count() > 0 ? s.currentNumber75 : 0;
+            const int previous = game->count() > 0 ? game->current() : 0;
             const Call75 call = game->call();
             board()->showCall(call, previous);
             board()->callEnded(call.number);
@@ -76,6 +84,7 @@ struct Board75Rig {
     // The board opened for calling by Enter, and Enter typed once for each
     // of these numbers, which it draws.
     FlashBoard75 *calledByEnter(const std::vector<int> &numbers) {
+        game->options().boardManual = true;  // as the caller's "Full Screen" leaves it
         board()->openManual({{}, true});
         willDraw(numbers);
         for (size_t i = 0; i < numbers.size(); ++i) key(Qt::Key_Return);
@@ -87,7 +96,7 @@ struct Board75Rig {
     void clickOn(QWidget *w) {
         QTest::mouseClick(board()->windowHandle(), Qt::LeftButton, {}, w->mapTo(board(), w->rect().center()));
     }
-    platform::Colour lit() const { return colourFromText(s.boardFontColour).value(); }
+    platform::Colour lit() const { return colourFromText(settings->boardFontColour).value(); }
 };
 
 }  // namespace tallyhall::testing

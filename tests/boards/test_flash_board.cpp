@@ -14,14 +14,14 @@ class FlashBoardTest : public StartedAppTest {
 protected:
     void fullScreenManual() { listBox(f1(), "List1")->choose(0); }
     void key(Qt::Key k) { typeKey(f3(), k); }
-    platform::Colour lit() { return colourFromText(st().boardFontColour).value(); }
+    platform::Colour lit() { return colourFromText(settings()->boardFontColour).value(); }
 };
 
 }  // namespace
 
 TEST_F(FlashBoardTest, LaidOutFromTheScreenSize) {
-    EXPECT_EQ(st().screenWidthPx, 1920);
-    EXPECT_EQ(st().screenHeightPx, 1080);
+    EXPECT_EQ(app->boardScreen().rect.width(), 1920);
+    EXPECT_EQ(app->boardScreen().rect.height(), 1080);
     EXPECT_EQ(label(f3(), "Label1")->x(), 780);
     EXPECT_NEAR(label(f3(), "Label7", 1)->width(), 112, 1);
     EXPECT_NEAR(label(f3(), "Label7", 1)->height(), 63, 1);
@@ -33,10 +33,10 @@ TEST_F(FlashBoardTest, LaidOutFromTheScreenSize) {
 TEST_F(FlashBoardTest, EnterCallsOnlyInManualModeWhileNotPaused) {
     fullScreenManual();
     ASSERT_TRUE(app->flashBoardShowing());
-    EXPECT_TRUE(st().fullScreenOn);
+    EXPECT_TRUE(game90().options().boardManual);
     willDraw({33});
     key(Qt::Key_Return);
-    EXPECT_EQ(st().callCount90, 1);
+    EXPECT_EQ(game90().count(), 1);
     EXPECT_EQ(label(f3(), "Label7", 33)->foreColor(), lit());
     for (int k = 1; k <= 90; ++k)
         if (k != 33) {
@@ -46,11 +46,11 @@ TEST_F(FlashBoardTest, EnterCallsOnlyInManualModeWhileNotPaused) {
 
     timer(f1(), "Timer1")->setEnabled(true);
     key(Qt::Key_Return);
-    EXPECT_EQ(st().callCount90, 1);
+    EXPECT_EQ(game90().count(), 1);
     timer(f1(), "Timer1")->setEnabled(false);
     label(f3(), "Label11")->show();
     key(Qt::Key_Return);
-    EXPECT_EQ(st().callCount90, 1);
+    EXPECT_EQ(game90().count(), 1);
 }
 
 TEST_F(FlashBoardTest, TheNewestNumberBlinksThreeTimesAndStaysLit) {
@@ -58,7 +58,6 @@ TEST_F(FlashBoardTest, TheNewestNumberBlinksThreeTimesAndStaysLit) {
     willDraw({50});
     key(Qt::Key_Return);
     ASSERT_TRUE(timer(f3(), "Timer1")->enabled());
-    EXPECT_EQ(st().flashTick, 0);
     std::vector<platform::Colour> seen;
     for (int i = 0; i < 6; ++i) {
         Q_EMIT timer(f3(), "Timer1")->tick();
@@ -67,7 +66,6 @@ TEST_F(FlashBoardTest, TheNewestNumberBlinksThreeTimesAndStaysLit) {
     const auto grey = rgbHex(0x404040);
     EXPECT_EQ(seen, (std::vector<platform::Colour>{lit(), grey, lit(), grey, lit(), lit()}));
     EXPECT_FALSE(timer(f3(), "Timer1")->enabled());
-    EXPECT_EQ(st().flashTick, 0);
 }
 
 TEST_F(FlashBoardTest, PauseResumeAndCloseByKeys) {
@@ -77,7 +75,7 @@ TEST_F(FlashBoardTest, PauseResumeAndCloseByKeys) {
     // The caller window moved off the players' screen meanwhile.
     EXPECT_GE(f1()->y(), 1080);
     ASSERT_TRUE(app->flashBoardShowing());
-    EXPECT_FALSE(st().fullScreenOn);
+    EXPECT_FALSE(game90().options().boardManual);
     EXPECT_TRUE(timer(f1(), "Timer1")->enabled());
     EXPECT_FALSE(label(f3(), "Label6")->isHidden());
 
@@ -99,7 +97,7 @@ TEST_F(FlashBoardTest, PauseResumeAndCloseByKeys) {
     EXPECT_TRUE(f1()->isVisible());
     EXPECT_FALSE(button(f1(), "Command4")->isHidden());
     EXPECT_TRUE(button(f1(), "Command5")->isHidden());
-    EXPECT_FALSE(st().fullScreenOn);
+    EXPECT_FALSE(game90().options().boardManual);
     EXPECT_EQ(f1()->pos(), home);
 }
 
@@ -117,7 +115,7 @@ TEST_F(FlashBoardTest, RResetsAndPauses) {
     button(f1(), "Start")->click();
     svc.dialogs.answers = {Answer::Yes};
     key(Qt::Key_R);
-    EXPECT_EQ(st().callCount90, 0);
+    EXPECT_EQ(game90().count(), 0);
     EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
     EXPECT_FALSE(timer(f3(), "Timer1")->enabled());
     EXPECT_FALSE(label(f3(), "Label11")->isHidden());
@@ -128,7 +126,7 @@ TEST_F(FlashBoardTest, TheCardCyclesTheStageAndF1HidesIt) {
     std::vector<int> stages;
     for (int i = 0; i < 4; ++i) {
         QTest::mouseClick(picture(f3(), "Image3"), Qt::LeftButton);
-        stages.push_back(st().winStage90);
+        stages.push_back(game90().winStage());
     }
     EXPECT_EQ(stages, (std::vector<int>{2, 3, 1, 2}));
     key(Qt::Key_F1);
@@ -141,32 +139,39 @@ TEST_F(FlashBoardTest, TheCardCyclesTheStageAndF1HidesIt) {
 }
 
 TEST_F(FlashBoardTest, GameCounterFrameFollowsTheSetting) {
-    st().gameCounter = 41;
-    checkBox(app->form16(), "Check4")->setValue(1);
-    textBox(app->form16(), "Text11")->setText("42");
+    settings().setGameCounter(41);
+    checkBox(app->window(Role::Settings), "Check4")->setValue(1);
+    textBox(app->window(Role::Settings), "Text11")->setText("42");
     fullScreenManual();
     EXPECT_FALSE(frame(f3(), "Frame2")->isHidden());
     EXPECT_EQ(label(f3(), "Label10")->text(), "000042");
     EXPECT_EQ(frame(f3(), "Frame2")->y(), 1080 - frame(f3(), "Frame2")->height() - 110);
-    checkBox(app->form16(), "Check4")->setValue(0);
+    checkBox(app->window(Role::Settings), "Check4")->setValue(0);
     EXPECT_TRUE(frame(f3(), "Frame2")->isHidden());
 }
 
-TEST_F(FlashBoardTest, SecondScreenOnlyWithoutTheBackdrop) {
+// The boards take their screen as the program starts (the Settings window
+// says a restart is needed): both of them, and the checks follow them there.
+TEST_F(FlashBoardTest, SecondScreenOnlyWithoutTheBackdropFromTheNextStart) {
     svc.screens.secondRect = QRect(1920, 0, 1280, 720);
-    app.reset();
-    ASSERT_TRUE(start());
-    checkBox(app->form16(), "Check6")->setValue(1);  // refused while the backdrop is active
-    app->slot3().unload();
+    auto restart = [this] {
+        closeProgram();
+        app.reset();
+        ASSERT_TRUE(start());
+    };
+    restart();
+    checkBox(app->window(Role::Settings), "Check6")->setValue(1);  // refused while the backdrop is active
+    restart();
     EXPECT_EQ(f3()->geometry(), QRect(0, 0, 1920, 1080));
-    EXPECT_FALSE(st().flashBoardOnSecondScreen);
+    EXPECT_FALSE(app->boardScreen().second);
 
-    checkBox(app->form16(), "Check5")->setValue(0);
-    checkBox(app->form16(), "Check6")->setValue(1);
-    app->slot3().unload();
+    checkBox(app->window(Role::Settings), "Check5")->setValue(0);
+    checkBox(app->window(Role::Settings), "Check6")->setValue(1);
+    EXPECT_FALSE(app->boardScreen().second);  // not before the next start
+    restart();
     EXPECT_EQ(f3()->geometry(), QRect(1920, 0, 1280, 720));
-    EXPECT_TRUE(st().flashBoardOnSecondScreen);
-    EXPECT_EQ(st().screenWidthPx, 1280);
+    EXPECT_EQ(f6()->geometry(), QRect(1920, 0, 1280, 720));
+    EXPECT_TRUE(app->boardScreen().second);
     EXPECT_EQ(label(f3(), "Label7", 1)->width(), int(std::lround(2 * 1280 / 17.1)) - int(std::lround(1280 / 17.1)));
 }
 
@@ -194,5 +199,5 @@ TEST_F(FlashBoardTest, ReopenedAfterGivingBackItsWindowItShowsTheGameAndTakesKey
     EXPECT_EQ(brightIn(label(f3(), "Label7", 34)->geometry()), 0) << "34 is not";
     willDraw({34});
     key(Qt::Key_Return);
-    EXPECT_EQ(st().callCount90, 2);
+    EXPECT_EQ(game90().count(), 2);
 }

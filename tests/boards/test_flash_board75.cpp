@@ -88,9 +88,9 @@ TEST(FlashBoard75, BuiltForTheScreenWithItsNamesAndLook) {
 
 TEST(FlashBoard75, CellsTakeTheSettingsLookAndTheFontOnOpening) {
     Board75Rig rig;
-    rig.s.flashBoardOpaque = 1;
-    rig.s.flashBoardBackColour = QString::number(rgbHex(0x102030));
-    rig.s.boardFontName = QStringLiteral("Liberation Serif");
+    rig.settings.setFlashBoardOpaque(1);
+    rig.settings.setFlashBoardBackColour(QString::number(rgbHex(0x102030)));
+    rig.settings.setBoardFontName(QStringLiteral("Liberation Serif"));
     FlashBoard75 *b = rig.board();
     EXPECT_EQ(label(b, "Label7", 40)->backStyle(), 1);
     EXPECT_EQ(label(b, "Label7", 40)->backColor(), rgbHex(0x102030));
@@ -105,7 +105,7 @@ TEST(FlashBoard75, TheSecondScreenWhenThe90BallBoardWentThere) {
     Board75Rig rig(QSize(1280, 720));
     rig.svc.screens.secondRect = QRect(1920, 0, 1280, 720);
     rig.svc.screens.primaryRect = QRect(0, 0, 1920, 1080);
-    rig.s.flashBoardOnSecondScreen = true;
+    rig.screen = {QRect(1920, 0, 1280, 720), true};
     EXPECT_EQ(rig.board()->geometry(), QRect(1920, 0, 1280, 720));
     EXPECT_EQ(label(rig.board(), "Label1")->pos(), QPoint(590, 400));
 }
@@ -115,7 +115,6 @@ TEST(FlashBoard75, TheSecondScreenWhenThe90BallBoardWentThere) {
 TEST(FlashBoard75, EnterBeforeAnyCallLightsOnlyTheFirstNumber) {
     Board75Rig rig;
     FlashBoard75 *b = rig.calledByEnter({47});
-    EXPECT_TRUE(rig.s.fullScreenOn);
     EXPECT_EQ(rig.caller()->asked, QStringList{"call"});
     for (int k = 1; k <= 75; ++k) EXPECT_EQ(label(b, "Label7", k)->foreColor(), k == 47 ? rig.lit() : kGrey) << k;
     EXPECT_EQ(label(b, "Label1")->text(), "47");
@@ -128,32 +127,24 @@ TEST(FlashBoard75, TheNewestNumberBlinksThreeTimesAndStaysLit) {
     Board75Rig rig;
     FlashBoard75 *b = rig.calledByEnter({50, 12});
     ASSERT_TRUE(timer(b, "Timer1")->enabled());
-    EXPECT_EQ(rig.s.flashTick, 0);
     EXPECT_EQ(label(b, "Label7", 50)->foreColor(), rig.lit());  // the previous number ended its blink lit
-    const int roundsBefore = rig.svc.waiting.eventRounds;
     EXPECT_EQ(blinkOf(b, 12), (std::vector{rig.lit(), kGrey, rig.lit(), kGrey, rig.lit(), rig.lit()}));
     EXPECT_EQ(label(b, "Label7", 50)->foreColor(), rig.lit());
     EXPECT_FALSE(timer(b, "Timer1")->enabled());
-    EXPECT_EQ(rig.s.flashTick, 0);
-    EXPECT_EQ(rig.svc.waiting.eventRounds - roundsBefore, 6);  // each tick lets pending events through
 }
 
-// A key handled inside a tick can start a new call: that tick must not
-// darken the new number, and the new blink runs its whole course.
-TEST(FlashBoard75, ACallDuringATickStartsAFreshBlink) {
+// A call in the middle of a blink: the last number ends lit, and the new
+// number's blink runs its whole course.
+TEST(FlashBoard75, ACallDuringABlinkStartsAFreshBlink) {
     Board75Rig rig;
     FlashBoard75 *b = rig.calledByEnter({50});
     rig.willDraw({60});
     Q_EMIT timer(b, "Timer1")->tick();
-    rig.svc.waiting.duringPause = [&] {
-        rig.svc.waiting.duringPause = nullptr;
-        rig.key(Qt::Key_Return);
-    };
-    Q_EMIT timer(b, "Timer1")->tick();
-    EXPECT_EQ(rig.s.callCount75, 2);
+    Q_EMIT timer(b, "Timer1")->tick();  // 50 dark for the moment
+    rig.key(Qt::Key_Return);
+    EXPECT_EQ(rig.game->count(), 2);
     EXPECT_EQ(label(b, "Label7", 60)->foreColor(), rig.lit());
     EXPECT_EQ(label(b, "Label7", 50)->foreColor(), rig.lit());
-    EXPECT_EQ(rig.s.flashTick, 0);
     EXPECT_EQ(blinkOf(b, 60), (std::vector{rig.lit(), kGrey, rig.lit(), kGrey, rig.lit(), rig.lit()}));
 }
 
@@ -162,7 +153,7 @@ TEST(FlashBoard75, TakeBackLeavesTheNumberGreyAndTheLetterWhenNoneIsLeft) {
     FlashBoard75 *b = rig.calledByEnter({10, 20, 30});
     rig.willDraw({40});
 
-    b->showTakeBack(rig.game->takeBack());  // 30, while it still blinks
+    b->showTakeBack(rig.game->takeBack().value());  // 30, while it still blinks
     EXPECT_EQ(blinkOf(b, 30), std::vector(6, kGrey));
     EXPECT_EQ(label(b, "Label7", 20)->foreColor(), rig.lit());
     EXPECT_EQ(label(b, "Label1")->text(), "20");
@@ -173,7 +164,7 @@ TEST(FlashBoard75, TakeBackLeavesTheNumberGreyAndTheLetterWhenNoneIsLeft) {
     EXPECT_EQ(label(b, "Label7", 30)->foreColor(), kGrey);
     EXPECT_EQ(label(b, "Label7", 40)->foreColor(), rig.lit());
 
-    for (int i = 0; i < 3; ++i) b->showTakeBack(rig.game->takeBack());
+    for (int i = 0; i < 3; ++i) b->showTakeBack(rig.game->takeBack().value());
     for (int i = 0; i < 6; ++i) Q_EMIT timer(b, "Timer1")->tick();  // a blink with no number left touches no cell
     for (int k = 1; k <= 75; ++k) EXPECT_EQ(label(b, "Label7", k)->foreColor(), kGrey) << k;
     EXPECT_EQ(label(b, "Label7", 0)->foreColor(), rgbHex(0xFFFFFF));  // the key line keeps its colour
@@ -226,7 +217,7 @@ TEST(FlashBoard75, TheCardShowsEveryPatternAsTheCallersGridDoes) {
     Board75Rig rig;
     FlashBoard75 *b = rig.board();
     b->openAutomatic(viewOf(0));
-    const QColor marked = platform::toQColor(colourFromText(rig.s.patternColour).value());
+    const QColor marked = platform::toQColor(colourFromText(rig.settings->patternColour).value());
     const QColor card = platform::toQColor(rgbHex(0xC0FFFF));
     std::vector<PatternView> views;
     for (int i = 0; i < kPatternCount; ++i) views.push_back(viewOf(i));
@@ -268,12 +259,8 @@ TEST(FlashBoard75, AClickAnywhereOnTheCardOpensThePickerOnce) {
         b->openAutomatic(viewOf(c.pattern));
         ASSERT_TRUE(shows(c.target(b)));
         rig.caller()->calling = c.calling;
-        rig.s.patternStepNext = 2;
-        rig.s.patternStepBack = 1;
         rig.clickOn(c.target(b));
         EXPECT_EQ(rig.caller()->asked, c.calling ? QStringList({"stop", "picker"}) : QStringList{"picker"});
-        EXPECT_EQ(rig.s.patternStepNext, 0);
-        EXPECT_EQ(rig.s.patternStepBack, 0);
         EXPECT_EQ(shows(label(b, "Label10")), c.calling);
     }
     Board75Rig rig;  // the frame itself, beside the squares
@@ -299,18 +286,16 @@ TEST(FlashBoard75, TheAnimationShowsTheFramesItIsGiven) {
 
 TEST(FlashBoard75, TheGameCounterFrame) {
     Board75Rig rig;
-    rig.s.gameCounter = 42;
-    rig.s.gameCounterVisible = 1;
+    rig.settings.setGameCounter(42);
+    rig.settings.setGameCounterVisible(1);
     FlashBoard75 *b = rig.board();
     EXPECT_FALSE(frame(b, "Frame2")->isHidden());
     EXPECT_EQ(label(b, "Label8")->text(), "000042");
     EXPECT_EQ(frame(b, "Frame2")->pos(), QPoint(20, 1080 - frame(b, "Frame2")->height() - 110));
-    rig.s.gameCounter = 43;
-    b->showGameCounter();
+    rig.settings.setGameCounter(43);  // a Yes to "Increase game counter?" shows at once
     EXPECT_EQ(label(b, "Label8")->text(), "000043");
-    rig.s.gameCounterVisible = 0;
-    b->openManual(viewOf(0));
+    rig.settings.setGameCounterVisible(0);
     EXPECT_TRUE(frame(b, "Frame2")->isHidden());
-    b->showCounterFrame(true);
+    rig.settings.setGameCounterVisible(1);
     EXPECT_FALSE(frame(b, "Frame2")->isHidden());
 }

@@ -57,12 +57,11 @@ TEST(FlashBoard75Keys, EachKeyInBothModes) {
         Board75Rig rig;
         FlashBoard75 *b = rig.board();
         const PatternView multiLine{{}, true};
+        rig.game->options().boardManual = c.manual;  // as the caller opens it
         c.manual ? b->openManual(multiLine) : b->openAutomatic(multiLine);
         ASSERT_TRUE(b->isVisible());
-        EXPECT_EQ(rig.s.fullScreenOn, c.manual);
         if (c.called) b->hideKeyLine();  // as automatic calling does once a number is called
         rig.caller()->calling = c.calling;
-        rig.s.resetAsked75 = true;
         timer(b, "Timer1")->setEnabled(true);  // a blink under way
         rig.willDraw({33});
         for (Qt::Key k : c.before) rig.key(k);
@@ -75,10 +74,7 @@ TEST(FlashBoard75Keys, EachKeyInBothModes) {
         EXPECT_EQ(shows(label(b, "Label7", 0)), c.keyLine);
         EXPECT_EQ(b->isVisible(), c.showing);
         EXPECT_EQ(timer(b, "Timer1")->enabled(), c.key != Qt::Key_R);  // R stops the blink
-        const bool closed = c.key == Qt::Key_E;
-        EXPECT_EQ(rig.s.fullScreenOn, c.manual && !closed);
-        EXPECT_EQ(rig.s.resetAsked75, !closed);
-        EXPECT_EQ(rig.s.callCount75, c.asked.contains("call") ? 1 : 0);
+        EXPECT_EQ(rig.game->count(), c.asked.contains("call") ? 1 : 0);
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "board75_rig.h"
 #include "caller75/patterns.h"
-#include "caller90/history_file.h"
+#include "game/history_file.h"
 #include "support/controls.h"
 
 using namespace tallyhall;
@@ -28,9 +28,9 @@ void playSomeGame(Board75Rig &rig) {
     for (int n : {3, 18, 22, 35, 41, 47, 52, 60, 61, 75, 9, 66}) f.write(historyLine(n));
     f.close();
     rig.game->restore();
-    rig.s.gameCounter = 1234;
-    rig.s.gameCounterVisible = 1;
-    rig.s.sessionRunning = true;
+    rig.settings.setGameCounter(1234);
+    rig.settings.setGameCounterVisible(1);
+    rig.session.setProgress(true, 0);
 }
 
 // Every text stands whole inside its label.

@@ -106,23 +106,3 @@ TEST(FlashLayout75, EverythingOnTheScreenAndNothingOverlaps) {
         }
     }
 }
-
-TEST(BoardRules, The75BallBoardFollowsThe90BallBoardsScreen) {
-    const QRect primary(0, 0, 1920, 1080), second(1920, 0, 1280, 720);
-    struct Case {
-        bool ninetyOnSecond, hasSecond;
-        QSize measured;
-        QRect want;
-    };
-    const Case cases[] = {
-        {false, true, QSize(1920, 1080), primary},
-        {true, true, QSize(1280, 720), second},
-        {true, false, QSize(), primary},                           // the monitor has gone since
-        {false, false, QSize(), primary},                          // no 90-ball board measured yet
-        {false, false, QSize(1600, 900), QRect(0, 0, 1600, 900)},  // its size wins
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(
-            board75Screen(primary, c.hasSecond ? std::optional(second) : std::nullopt, c.ninetyOnSecond, c.measured),
-            c.want);
-}

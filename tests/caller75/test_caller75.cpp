@@ -1,12 +1,14 @@
 // The 75-ball game without windows.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
 
 #include "caller75/caller75.h"
 #include "core/startup_error.h"
+#include "platform/durable_file.h"
 #include "support/game_files.h"
 
 using namespace tallyhall;
@@ -36,7 +38,7 @@ TEST_F(Caller75Test, LettersFollowTheRows) {
 }
 
 TEST_F(Caller75Test, SeventyFiveCallsCallEveryNumberOnceEachOnDiskBeforeTheCallReturns) {
-    Caller75 game(s, rng, path());
+    Caller75 game(rng, path());
     std::array<int, 76> seen{};
     QByteArray expected;
     while (!game.full()) {
@@ -46,13 +48,13 @@ TEST_F(Caller75Test, SeventyFiveCallsCallEveryNumberOnceEachOnDiskBeforeTheCallR
         ASSERT_EQ(onDisk(), expected) << "call " << c.count;
         EXPECT_EQ(c.letter, Caller75::letterOf(c.number));
         EXPECT_EQ(game.shownNumber(), c.number);
-        EXPECT_EQ(s.currentNumber75, c.number);
+        EXPECT_EQ(game.current(), c.number);
     }
     for (int n = 1; n <= 75; ++n) EXPECT_EQ(seen[size_t(n)], 1) << n;
 }
 
 TEST_F(Caller75Test, APresetNumberIsCalledWithoutADrawAndTheNextCallDrawsAgain) {
-    Caller75 game(s, rng, path());
+    Caller75 game(rng, path());
     willDraw({40});
     EXPECT_EQ(game.call(12).number, 12);
     EXPECT_EQ(game.call().number, 40);  // the draw was still there for this call
@@ -62,17 +64,17 @@ TEST_F(Caller75Test, APresetNumberIsCalledWithoutADrawAndTheNextCallDrawsAgain) 
 }
 
 TEST_F(Caller75Test, TakingBackTheLastCallRewritesTheFileWhole) {
-    Caller75 game(s, rng, path());
+    Caller75 game(rng, path());
     willDraw({5, 17, 70});
     for (int i = 0; i < 3; ++i) game.call();
     EXPECT_FALSE(game.canTakeBack(17));  // only the latest
     ASSERT_TRUE(game.canTakeBack(70));
-    const TakenBack t = game.takeBack();
+    const TakenBack t = game.takeBack().value();
     EXPECT_EQ(t.number, 70);
     EXPECT_EQ(t.count, 2);
     EXPECT_EQ(t.shown, 17);
     EXPECT_FALSE(game.isCalled(70));
-    EXPECT_EQ(s.currentNumber75, 17);
+    EXPECT_EQ(game.current(), 17);
     EXPECT_EQ(onDisk(), " 5 \r\n 17 \r\n");
     EXPECT_FALSE(QFile::exists(path() + ".tmp"));
 
@@ -82,11 +84,30 @@ TEST_F(Caller75Test, TakingBackTheLastCallRewritesTheFileWhole) {
 
     game.takeBack();
     game.takeBack();
-    const TakenBack last = game.takeBack();
+    const TakenBack last = game.takeBack().value();
     EXPECT_EQ(last.count, 0);
     EXPECT_EQ(last.shown, 0);
     EXPECT_FALSE(game.canTakeBack(5));
     EXPECT_EQ(onDisk(), "");
+}
+
+// A take-back that cannot reach the disk would come back after a restart:
+// the game stays as the file has it.
+TEST_F(Caller75Test, ATakeBackThatCannotBeWrittenChangesNothing) {
+    Caller75 game(rng, path());
+    willDraw({5, 17});
+    game.call();
+    game.call();
+    ASSERT_TRUE(QDir().mkpath(platform::temporaryPathFor(path())));  // the rewrite cannot make its file
+    EXPECT_FALSE(game.takeBack());
+    EXPECT_FALSE(game.lastWriteSaved());
+    EXPECT_EQ(game.count(), 2);
+    EXPECT_TRUE(game.isCalled(17));
+    EXPECT_TRUE(game.canTakeBack(17));
+    EXPECT_EQ(onDisk(), " 5 \r\n 17 \r\n");
+    ASSERT_TRUE(QDir(platform::temporaryPathFor(path())).removeRecursively());
+    EXPECT_EQ(game.takeBack()->number, 17);  // once the disk takes it
+    EXPECT_EQ(onDisk(), " 5 \r\n");
 }
 
 TEST_F(Caller75Test, RestoreTakesOnlyWhatTheCallWrites) {
@@ -110,8 +131,7 @@ TEST_F(Caller75Test, RestoreTakesOnlyWhatTheCallWrites) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         write(c.bytes);
-        SharedState fresh;
-        Caller75 game(fresh, rng, path());
+        Caller75 game(rng, path());
         EXPECT_EQ(startupFailureOf([&] { game.restore(); }), c.error);
         EXPECT_EQ(onDisk(), c.bytes) << "the file was rewritten";
         if (c.error == 0) {
@@ -124,15 +144,14 @@ TEST_F(Caller75Test, RestoreTakesOnlyWhatTheCallWrites) {
 }
 
 TEST_F(Caller75Test, ClearEmptiesTheGameAndTheFile) {
-    Caller75 game(s, rng, path());
+    Caller75 game(rng, path());
     willDraw({5, 17});
     game.call();
     game.call();
     ASSERT_TRUE(game.clear());
     EXPECT_EQ(game.count(), 0);
     EXPECT_FALSE(game.isCalled(5));
-    EXPECT_EQ(s.callOrder75[1], 0);
-    EXPECT_EQ(s.currentNumber75, 17);  // kept
+    EXPECT_EQ(game.current(), 17);  // kept
     EXPECT_EQ(game.shownNumber(), 0);
     EXPECT_EQ(onDisk(), "");
 }

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "art/boards.h"
+#include "caller75/caller75_window.h"
 #include "support/controls.h"
 #include "support/test_app.h"
 
@@ -19,14 +20,17 @@ protected:
         menu1("sevenTfive")->trigger();  // "75 Ball" on the 90-ball window
         ASSERT_TRUE(f5()->isVisible());
     }
-    CallerWindow75 *f5() { return app->form5(); }
-    HistoryWindow75 *f9() { return app->form9(); }
+    QWidget *f9() { return win(Role::History75); }
+    CallerWindow75 *caller75() { return as<CallerWindow75>(f5()); }
     QAction *menu1(const char *name) { return menuItem(f1(), name); }
     QAction *menu5(const char *name) { return menuItem(f5(), name); }
     void willDraw75(const std::vector<int> &n) { rng->push(FixedRandom::drawing(n, 75)); }
     void call75(const std::vector<int> &n) {
         willDraw75(n);
-        for (size_t i = 0; i < n.size(); ++i) button(f5(), "Start2")->click();
+        for (size_t i = 0; i < n.size(); ++i) {
+            button(f5(), "Start2")->click();
+            svc.clock.runAll();  // the call's pause, when the voice is on
+        }
     }
     // Where number n, or row `row` of the "FREE" strip, is on the board.
     QPoint numberOnBoard(int n) const { return QPoint(45 * ((n - 1) % 15) + 22, 45 * ((n - 1) / 15) + 22); }
@@ -63,7 +67,7 @@ TEST_F(Caller75WindowTest, SeventyFiveCallsFillTheBoardAndTheSeventySixthClearsI
     EXPECT_EQ(label(f9(), "Label1", 75)->text(), QStringLiteral("1-%1").arg(order.front()));
     button(f5(), "Start2")->click();
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Whoa there you've gone a bit too far!"});  // no reset question
-    EXPECT_EQ(st().callCount75, 0);
+    EXPECT_EQ(game75().count(), 0);
     EXPECT_EQ(history(), "");
     EXPECT_EQ(label(f5(), "Label2")->text(), "0");
     EXPECT_TRUE(label(f9(), "Label1", 1)->isHidden());
@@ -72,19 +76,19 @@ TEST_F(Caller75WindowTest, SeventyFiveCallsFillTheBoardAndTheSeventySixthClearsI
 TEST_F(Caller75WindowTest, TakeBackOnlyTheLastCallAndOnlyWhileTheBoardIsActive) {
     call75({5, 20});
     QTest::mouseClick(picture(f5(), "Picture2", 20), Qt::LeftButton);  // the board does not take clicks yet
-    EXPECT_EQ(st().callCount75, 2);
+    EXPECT_EQ(game75().count(), 2);
     boardActive();
     EXPECT_FALSE(picture(f5(), "Picture6")->isHidden());
     QTest::mouseClick(picture(f5(), "Picture2", 5), Qt::LeftButton);  // not the latest
-    EXPECT_EQ(st().callCount75, 2);
+    EXPECT_EQ(game75().count(), 2);
     QTest::mouseClick(picture(f5(), "Picture2", 20), Qt::LeftButton);
-    EXPECT_EQ(st().callCount75, 1);
+    EXPECT_EQ(game75().count(), 1);
     EXPECT_TRUE(picture(f5(), "Picture2", 20)->isHidden());
     EXPECT_EQ(label(f5(), "Label2")->text(), "5");
     EXPECT_EQ(label(f5(), "Label1")->text(), "B");
     EXPECT_EQ(history(), " 5 \r\n");
     QTest::mouseClick(picture(f5(), "Picture2", 5), Qt::LeftButton);  // the only call
-    EXPECT_EQ(st().callCount75, 0);
+    EXPECT_EQ(game75().count(), 0);
     EXPECT_EQ(label(f5(), "Label2")->text(), "0");
     EXPECT_EQ(label(f5(), "Label1")->text(), "B");  // the letter stays
     EXPECT_EQ(label(f5(), "Label3")->text(), "0");
@@ -93,20 +97,20 @@ TEST_F(Caller75WindowTest, TakeBackOnlyTheLastCallAndOnlyWhileTheBoardIsActive) 
 
 TEST_F(Caller75WindowTest, ABoardClickCallsThatNumberAndTheStripCallsARow) {
     clickBoard(numberOnBoard(33));  // inactive: nothing
-    EXPECT_EQ(st().callCount75, 0);
+    EXPECT_EQ(game75().count(), 0);
     boardActive();
     clickBoard(numberOnBoard(33));
-    EXPECT_EQ(st().currentNumber75, 33);
+    EXPECT_EQ(game75().current(), 33);
     EXPECT_EQ(label(f5(), "Label1")->text(), "N");
     willDraw75({60});
     button(f5(), "Start2")->click();  // the next call draws again
-    EXPECT_EQ(st().currentNumber75, 60);
+    EXPECT_EQ(game75().current(), 60);
 
-    const int current = st().currentNumber75;
+    const int current = game75().current();
     clickBoard(QPoint(300, 227));  // below the fifth row
     clickBoard(QPoint(700, 46));   // between two bands of the strip
-    EXPECT_EQ(st().callCount75, 2);
-    EXPECT_EQ(st().currentNumber75, current);
+    EXPECT_EQ(game75().count(), 2);
+    EXPECT_EQ(game75().current(), current);
 
     call75({3});
     clickBoard(QPoint(700, 20));  // the B strip: the rest of B, in order
@@ -116,19 +120,19 @@ TEST_F(Caller75WindowTest, ABoardClickCallsThatNumberAndTheStripCallsARow) {
         if (n != 3) expected += QStringLiteral(" %1 \r\n").arg(n);
     EXPECT_EQ(history(), expected);
     clickBoard(QPoint(700, 20));  // again: nothing left to call
-    EXPECT_EQ(st().callCount75, 17);
+    EXPECT_EQ(game75().count(), 17);
 }
 
 TEST_F(Caller75WindowTest, TheVoiceSpeaksLetterAndNumberAndPausesForTheCallSpeed) {
     listBox(f5(), "List1")->choose(4);  // "Voice on"
     EXPECT_EQ(listBox(f5(), "List1")->itemText(4), "Voice off");
-    st().voiceMale = 1;
+    settings().setVoiceMale(1);
     call75({7});
     ASSERT_FALSE(svc.sound.played.empty());
     EXPECT_TRUE(svc.sound.played.back().path.endsWith("System/Sound/male/b7.wav"))
         << svc.sound.played.back().path.toStdString();
-    EXPECT_FALSE(svc.sound.played.back().wait);
-    EXPECT_EQ(svc.waiting.sleeps, std::vector<int>(10, 400));  // the 4 s speed in ten slices
+    EXPECT_TRUE(svc.sound.played.back().waited);  // heard to its end before the next call
+    EXPECT_EQ(svc.clock.nowMs, 4000);             // and the 4 s speed
 }
 
 TEST_F(Caller75WindowTest, TheResetAsksAndKeepsOrClears) {
@@ -150,15 +154,15 @@ TEST_F(Caller75WindowTest, TheResetAsksAndKeepsOrClears) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        st().gameCounterVisible = c.counterShown ? 1 : 0;
-        call75({10 + st().callCount75});
-        const int counter = st().gameCounter;
+        settings().setGameCounterVisible(c.counterShown ? 1 : 0);
+        call75({10 + game75().count()});
+        const int counter = settings()->gameCounter;
         svc.dialogs.shown.clear();
         svc.dialogs.answers.assign(c.answers.begin(), c.answers.end());
         typeKey(f5(), Qt::Key_R);
         EXPECT_EQ(svc.dialogs.texts(), c.asked);
-        EXPECT_EQ(st().callCount75 == 0, c.cleared);
-        EXPECT_EQ(st().gameCounter, counter + (c.counterShown ? 1 : 0));
+        EXPECT_EQ(game75().count() == 0, c.cleared);
+        EXPECT_EQ(settings()->gameCounter, counter + (c.counterShown ? 1 : 0));
         EXPECT_FALSE(timer(f5(), "Timer1")->enabled());
     }
 }
@@ -167,28 +171,28 @@ TEST_F(Caller75WindowTest, ArrowsStepThroughThePatternsAndStopAtTheEnds) {
     EXPECT_EQ(label(f5(), "Label5")->text(), "Multi Line");
     EXPECT_FALSE(picture(f5(), "Picture8")->isHidden());
     button(f5(), "Command4")->click();  // the lower arrow at 0 stays there
-    EXPECT_EQ(st().patternIndex, 0);
+    EXPECT_EQ(game75().patternIndex(), 0);
     EXPECT_FALSE(picture(f5(), "Picture8")->isHidden());
     button(f5(), "Command5")->click();
-    EXPECT_EQ(st().patternIndex, 1);
+    EXPECT_EQ(game75().patternIndex(), 1);
     EXPECT_EQ(label(f5(), "Label5")->text(), "Full Board");
     EXPECT_TRUE(picture(f5(), "Picture8")->isHidden());
     for (int i = 0; i < 90; ++i) button(f5(), "Command5")->click();
-    EXPECT_EQ(st().patternIndex, 80);
+    EXPECT_EQ(game75().patternIndex(), 80);
     EXPECT_EQ(label(f5(), "Label5")->text(), "Clover");
 }
 
 TEST_F(Caller75WindowTest, EveryPatternShowsItsOwnSquaresOnTheGrid) {
-    const platform::Colour colour = colourFromText(st().patternColour).value();
+    const platform::Colour colour = colourFromText(settings()->patternColour).value();
     for (int i = 1; i <= 80; ++i) {
-        f5()->selectPattern(i);
+        caller75()->selectPattern(i);
         const PatternMarks want = patternMarks(i);
         for (int k = 1; k <= 24; ++k)
             EXPECT_EQ(picture(f5(), "Picture4", k)->backColor(),
                       want[size_t(k - 1)] ? colour : platform::kSysWindowBackground)
                 << "pattern " << i << " mark " << k;
-        EXPECT_EQ(f5()->currentPattern().marks, want);
-        EXPECT_FALSE(f5()->currentPattern().multiLine);
+        EXPECT_EQ(caller75()->currentPattern().marks, want);
+        EXPECT_FALSE(caller75()->currentPattern().multiLine);
     }
 }
 
@@ -196,12 +200,12 @@ TEST_F(Caller75WindowTest, APatternDrawnByHand) {
     button(f5(), "Command3")->click();  // cleared for a pattern of one's own
     EXPECT_EQ(label(f5(), "Label5")->text(), "0");
     EXPECT_TRUE(picture(f5(), "Picture8")->isHidden());
-    EXPECT_TRUE(f5()->currentPattern().marks.none());
+    EXPECT_TRUE(caller75()->currentPattern().marks.none());
     QTest::mouseClick(picture(f5(), "Picture4", 1), Qt::LeftButton);
     QTest::mouseClick(picture(f5(), "Picture4", 24), Qt::LeftButton);
     QTest::mouseClick(picture(f5(), "Picture4", 24), Qt::LeftButton);  // and back
     EXPECT_EQ(label(f5(), "Label5")->text(), "Custom");
-    EXPECT_EQ(f5()->currentPattern().marks, PatternMarks(1));
+    EXPECT_EQ(caller75()->currentPattern().marks, PatternMarks(1));
 }
 
 TEST_F(Caller75WindowTest, SwitchingGamesKeepsBothGames) {
@@ -213,8 +217,8 @@ TEST_F(Caller75WindowTest, SwitchingGamesKeepsBothGames) {
     menu1("sevenTfive")->trigger();
     EXPECT_TRUE(f5()->isVisible());
     call75({6});
-    EXPECT_EQ(st().callCount75, 2);
-    EXPECT_EQ(st().callCount90, 1);
+    EXPECT_EQ(game75().count(), 2);
+    EXPECT_EQ(game90().count(), 1);
     EXPECT_EQ(label(f5(), "Label2")->text(), "6");
 }
 
@@ -224,7 +228,7 @@ TEST_F(Caller75WindowTest, ARestartBringsTheGameBackExactly) {
     QTest::mouseClick(picture(f5(), "Picture2", 75), Qt::LeftButton);  // taken back before the "crash"
     app.reset();
     ASSERT_TRUE(start());
-    EXPECT_EQ(st().callCount75, 2);
+    EXPECT_EQ(game75().count(), 2);
     menu1("sevenTfive")->trigger();
     EXPECT_FALSE(picture(f5(), "Picture2", 20)->isHidden());
     EXPECT_TRUE(picture(f5(), "Picture2", 75)->isHidden());
@@ -245,14 +249,14 @@ TEST_F(Caller75WindowTest, SwitchingAwayStopsAutomaticCalling) {
 
 TEST_F(Caller75WindowTest, TheCheckButtonStopsAutomaticCallingButNotWithAClearedGrid) {
     typeKey(f5(), Qt::Key_A);
-    st().winConfirmed = 1;
+    session().ticketWinShown();  // a win confirmed
     button(f5(), "Command8")->click();
     EXPECT_FALSE(timer(f5(), "Timer1")->enabled());
-    EXPECT_EQ(st().winConfirmed, 0);
+    EXPECT_FALSE(session().winConfirmed());
     button(f5(), "Command3")->click();
-    st().winConfirmed = 1;
+    session().ticketWinShown();         // a win confirmed
     button(f5(), "Command8")->click();  // "0": nothing to check against
-    EXPECT_EQ(st().winConfirmed, 1);
+    EXPECT_TRUE(session().winConfirmed());
 }
 
 // Every pattern picked from the players' board, as the caller does while
@@ -261,20 +265,20 @@ TEST_F(Caller75WindowTest, TheCheckButtonStopsAutomaticCallingButNotWithACleared
 // A call made meanwhile reaches the board.
 TEST_F(Caller75WindowTest, PatternsPickedOnTheFlashBoardShowAlikeOnTheGridAndTheCard) {
     QTest::mouseClick(button(f5(), "Command2"), Qt::LeftButton);  // Full Screen
-    FlashBoard75 *board = app->form6();
+    QWidget *board = f6();
     ASSERT_TRUE(board->isVisible());
     button(f5(), "Command7")->click();  // no automatic calls meanwhile
 
-    const platform::Colour colour = colourFromText(st().patternColour).value();
+    const platform::Colour colour = colourFromText(settings()->patternColour).value();
     for (int i = kPatternCount - 1; i >= 0; --i) {
         SCOPED_TRACE("pattern " + std::to_string(i));
         QTest::mouseClick(board->windowHandle(), Qt::LeftButton, {},
                           frame(board, "Frame1")->geometry().topLeft() + QPoint(6, 30));
-        PatternPickerWindow *picker = app->form17();
+        QWidget *picker = win(Role::PatternPicker);
         ASSERT_TRUE(picker->isVisible());
         QTest::mouseClick(textBox(picker, "Text1", i), Qt::LeftButton);
-        ASSERT_EQ(st().patternIndex, i);
-        EXPECT_EQ(label(f5(), "Label5")->text(), parsePatternEntry(st().patternTable[size_t(i)]).name);
+        ASSERT_EQ(game75().patternIndex(), i);
+        EXPECT_EQ(label(f5(), "Label5")->text(), patternName(i));
         EXPECT_EQ(picture(board, "Image4")->isVisibleTo(board), i == kMultiLinePattern);
         if (i == kMultiLinePattern) continue;
         const PatternMarks want = patternMarks(i);

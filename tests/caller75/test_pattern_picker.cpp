@@ -1,5 +1,5 @@
 // The pattern picker on its own, with a stand-in for the caller window that
-// records each pick and the flags as they stood when it came.
+// records each pick.
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QSignalSpy>
@@ -20,29 +20,23 @@ namespace {
 
 struct Pick {
     int index;
-    bool forCaller, forSession;  // the flags when the pick came
     bool pickerShowing;
 };
 
 class FakeCaller final : public QWidget, public PatternPickOwner {
 public:
-    const SharedState *state = nullptr;
     const QWidget *picker = nullptr;
     std::vector<Pick> picks;
-    void patternPicked(int index) override {
-        picks.push_back({index, state->patternPickForCaller, state->patternPickForSession, picker->isVisible()});
-    }
+    void patternPicked(int index) override { picks.push_back({index, picker->isVisible()}); }
 };
 
 class PickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fillPatternTable(state);
         callerSlot.setFactory([] { return new FakeCaller; });
-        picker = std::make_unique<PatternPickerWindow>(state, WindowLink<PatternPickOwner>(callerSlot));
-        caller()->state = &state;
+        picker = std::make_unique<PatternPickerWindow>(WindowLink<PatternPickOwner>(callerSlot));
         caller()->picker = picker.get();
-        open(true, false);
+        open(false);
     }
     void TearDown() override {
         picker.reset();
@@ -50,11 +44,9 @@ protected:
     }
     FakeCaller *caller() { return callerSlot.get(); }
 
-    // Opened as its opener opens it: the flags first, then the window.
-    void open(bool forCaller, bool forSession) {
-        state.patternPickForCaller = forCaller;
-        state.patternPickForSession = forSession;
-        picker->showPicker();
+    // Opened for the caller window, or for a Session Manager row.
+    void open(bool forSession) {
+        picker->showPicker(forSession);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(picker.get()));
     }
     // A rectangle of the sheet, in the window.
@@ -84,7 +76,6 @@ protected:
     }
 
     ScriptedServices svc;
-    SharedState state;
     FormSlot<FakeCaller> callerSlot;
     std::unique_ptr<PatternPickerWindow> picker;
 };
@@ -94,7 +85,7 @@ protected:
 TEST_F(PickerTest, EveryBoxPicksItsOwnPatternOnceAndHidesThePicker) {
     for (int i = 0; i <= kLastPattern; ++i) {
         SCOPED_TRACE(i);
-        if (i) open(true, false);
+        if (i) open(false);
         clickBox(i);
         ASSERT_EQ(caller()->picks.size(), size_t(i + 1));
         EXPECT_EQ(caller()->picks.back().index, i);
@@ -108,7 +99,7 @@ TEST_F(PickerTest, EveryBoxPicksItsOwnPatternOnceAndHidesThePicker) {
 TEST_F(PickerTest, ACardPicksItsPatternAndTheGapsBetweenThemPickNothing) {
     for (int i : {0, 40, 80}) {
         SCOPED_TRACE(i);
-        open(true, false);
+        open(false);
         scrollIntoView(card(i));
         clickAt(inWindow(card(i)).center());
         ASSERT_FALSE(caller()->picks.empty());
@@ -116,7 +107,7 @@ TEST_F(PickerTest, ACardPicksItsPatternAndTheGapsBetweenThemPickNothing) {
         EXPECT_FALSE(picker->isVisible());
     }
     const size_t picks = caller()->picks.size();
-    open(true, false);
+    open(false);
     const QRect left = card(78), right = card(79);
     scrollIntoView(left.united(right));
     clickAt(inWindow(QRect(left.topRight(), right.bottomLeft())).center());  // between two cards
@@ -206,38 +197,26 @@ TEST_F(PickerTest, EachCardStandsAboveItsBox) {
 
 // Who opened the picker decides what a pick does beyond the caller window:
 // a session row takes the pattern after the caller window has made it
-// current; the flags are as the opener left them while the caller window
-// works (so its patternselect never steps) and cleared once the pick is done.
+// current.
 TEST_F(PickerTest, APickEndsTheWaitOfWhoeverOpenedThePicker) {
-    const struct {
-        const char *opener;
-        bool forCaller, forSession;
-    } cases[] = {
-        {"the caller window's button", true, false},
-        {"a session row's Select", true, true},
-        {"the flash board's pattern card", false, false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.opener);
+    for (const bool forSession : {false, true}) {
+        SCOPED_TRACE(forSession ? "a session row's Select" : "the caller window's button");
         caller()->picks.clear();
         QSignalSpy session(picker.get(), &PatternPickerWindow::patternPickedForSession);
         size_t picksWhenSessionTook = 0;
         auto took = QObject::connect(picker.get(), &PatternPickerWindow::patternPickedForSession,
                                      [&] { picksWhenSessionTook = caller()->picks.size(); });
-        open(c.forCaller, c.forSession);
+        open(forSession);
         clickBox(14);
         ASSERT_EQ(caller()->picks.size(), 1u);
-        EXPECT_EQ(caller()->picks[0].forCaller, c.forCaller);
-        EXPECT_EQ(caller()->picks[0].forSession, c.forSession);
-        EXPECT_FALSE(state.patternPickForCaller);
-        EXPECT_FALSE(state.patternPickForSession);
-        EXPECT_EQ(session.count(), c.forSession ? 1 : 0);
-        EXPECT_EQ(picksWhenSessionTook, c.forSession ? 1u : 0u);
+        EXPECT_EQ(session.count(), forSession ? 1 : 0);
+        EXPECT_EQ(picksWhenSessionTook, forSession ? 1u : 0u);
         EXPECT_FALSE(picker->isVisible());
         QObject::disconnect(took);
     }
 }
 
+// A session row that gave up on the picker takes no later pick.
 TEST_F(PickerTest, ThePickerGoneWithoutAPickWaitsForNone) {
     const std::pair<const char *, void (*)(PatternPickerWindow &)> ways[] = {
         {"closed by the operator", [](PatternPickerWindow &f) { f.close(); }},
@@ -246,13 +225,15 @@ TEST_F(PickerTest, ThePickerGoneWithoutAPickWaitsForNone) {
     for (auto [how, hideIt] : ways) {
         SCOPED_TRACE(how);
         QSignalSpy session(picker.get(), &PatternPickerWindow::patternPickedForSession);
-        open(true, true);
+        open(true);
         hideIt(*picker);
         EXPECT_FALSE(picker->isVisible());
-        EXPECT_FALSE(state.patternPickForCaller);
-        EXPECT_FALSE(state.patternPickForSession);
         EXPECT_TRUE(caller()->picks.empty());
+        picker->showPicker();  // opened again from the caller window
+        clickBox(3);
+        EXPECT_EQ(caller()->picks.size(), 1u);
         EXPECT_EQ(session.count(), 0);
+        caller()->picks.clear();
     }
 }
 

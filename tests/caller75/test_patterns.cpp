@@ -3,17 +3,10 @@
 #include <set>
 
 #include "caller75/patterns.h"
-#include "core/shared_state.h"
 
 using namespace tallyhall;
 
 namespace {
-
-SharedState filledState() {
-    SharedState s;
-    fillPatternTable(s);
-    return s;
-}
 
 std::set<int> marksOf(const PatternMarks &m) {
     std::set<int> out;
@@ -32,7 +25,6 @@ std::set<int> squaresOf(const CardSquareSet &sq) {
 }  // namespace
 
 TEST(PatternTable, NamedPatternsHaveTheirMarks) {
-    const SharedState s = filledState();
     struct Case {
         const char *name;
         std::set<int> marks;
@@ -46,19 +38,18 @@ TEST(PatternTable, NamedPatternsHaveTheirMarks) {
         {"Four Corners", {1, 5, 20, 24}},
     };
     for (const Case &c : cases) {
-        const auto index = findPatternByName(s.patternTable, QString::fromLatin1(c.name));
+        const auto index = findPatternByName(QString::fromLatin1(c.name));
         ASSERT_TRUE(index) << c.name;
-        EXPECT_EQ(marksOf(parsePatternEntry(s.patternTable[size_t(*index)]).marks), c.marks) << c.name;
-        EXPECT_EQ(patternMarks(*index), parsePatternEntry(s.patternTable[size_t(*index)]).marks) << c.name;
+        EXPECT_EQ(marksOf(parsePatternEntry(patternTable()[size_t(*index)]).marks), c.marks) << c.name;
+        EXPECT_EQ(patternMarks(*index), parsePatternEntry(patternTable()[size_t(*index)]).marks) << c.name;
     }
     EXPECT_EQ(marksOf(patternMarks(1)).size(), 24u);  // "Full Board"
 }
 
 TEST(PatternTable, EveryEntryIsTwentyFourMarksThenItsName) {
-    const SharedState s = filledState();
     std::set<QString> names;
     for (int i = 0; i < kPatternCount; ++i) {
-        const QString &entry = s.patternTable[size_t(i)];
+        const QString &entry = patternTable()[size_t(i)];
         ASSERT_GT(entry.size(), kPatternMarks) << i;
         for (int k = 0; k < kPatternMarks; ++k)
             EXPECT_TRUE(entry[k] == QLatin1Char('0') || entry[k] == QLatin1Char('1')) << i << " mark " << k + 1;
@@ -68,9 +59,9 @@ TEST(PatternTable, EveryEntryIsTwentyFourMarksThenItsName) {
         EXPECT_TRUE(names.insert(name).second) << "name twice: " << name.toStdString();
     }
     // Names as saved session rows hold them, old spellings and blanks kept.
-    EXPECT_EQ(s.patternTable[11], QStringLiteral("111111010011110010111111Doller"));
-    EXPECT_EQ(s.patternTable[64], QStringLiteral("1101111011000001011100113 Leaf Clover "));
-    EXPECT_EQ(s.patternTable[70].mid(kPatternMarks), QStringLiteral("Doller Bill"));
+    EXPECT_EQ(patternTable()[11], QStringLiteral("111111010011110010111111Doller"));
+    EXPECT_EQ(patternTable()[64], QStringLiteral("1101111011000001011100113 Leaf Clover "));
+    EXPECT_EQ(patternTable()[70].mid(kPatternMarks), QStringLiteral("Doller Bill"));
     struct Caption {
         int index;
         std::string_view name, caption;
@@ -84,7 +75,6 @@ TEST(PatternTable, EveryEntryIsTwentyFourMarksThenItsName) {
 }
 
 TEST(PatternTable, NamesMatchExactly) {
-    const SharedState s = filledState();
     struct Case {
         QString name;
         std::optional<int> index;
@@ -97,7 +87,7 @@ TEST(PatternTable, NamesMatchExactly) {
         {QStringLiteral("Clover"), 80},
         {QString(), std::nullopt},
     };
-    for (const Case &c : cases) EXPECT_EQ(findPatternByName(s.patternTable, c.name), c.index) << c.name.toStdString();
+    for (const Case &c : cases) EXPECT_EQ(findPatternByName(c.name), c.index) << c.name.toStdString();
 }
 
 TEST(PatternTable, ParsingToleratesShortAndOddTexts) {

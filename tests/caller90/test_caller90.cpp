@@ -22,7 +22,7 @@ protected:
 }  // namespace
 
 TEST_F(Caller90Test, NinetyCallsCallEveryNumberOnceEachOnDiskBeforeTheCallReturns) {
-    Caller90 game(s, rng, path());
+    Caller90 game(rng, path());
     std::array<int, 91> seen{};
     QByteArray expected;
     while (!game.full()) {
@@ -30,7 +30,7 @@ TEST_F(Caller90Test, NinetyCallsCallEveryNumberOnceEachOnDiskBeforeTheCallReturn
         ++seen[size_t(c.number)];
         expected += ' ' + QByteArray::number(c.number) + " \r\n";
         ASSERT_EQ(onDisk(), expected) << "call " << c.count;
-        EXPECT_EQ(c.count, s.callCount90);
+        EXPECT_EQ(c.count, game.count());
         EXPECT_EQ(c.name, callName90(c.number));
         EXPECT_EQ(game.order()[size_t(c.count)], c.number);
         EXPECT_EQ(game.shownNumber(), c.number);
@@ -43,7 +43,7 @@ TEST_F(Caller90Test, NinetyCallsCallEveryNumberOnceEachOnDiskBeforeTheCallReturn
 
 TEST_F(Caller90Test, RestoreTakesTheGameAndClearEmptiesIt) {
     write(" 5 \r\n 17 \r\n 80 \r\n");
-    Caller90 game(s, rng, path());
+    Caller90 game(rng, path());
     EXPECT_EQ(game.restore(), (std::vector<int>{5, 17, 80}));
     EXPECT_EQ(game.count(), 3);
     EXPECT_EQ(game.current(), 80);
@@ -71,8 +71,7 @@ TEST_F(Caller90Test, RestoreRefusesWhatNoCallWrites) {
     for (const QByteArray &bytes : {QByteArray(" 5 \r\n 0 \r\n 80 \r\n"), QByteArray(" 5 \r\n 17 \r\n 5 \r\n")}) {
         SCOPED_TRACE(bytes.toStdString());
         write(bytes);
-        SharedState fresh;
-        Caller90 game(fresh, rng, path());
+        Caller90 game(rng, path());
         EXPECT_EQ(tallyhall::testing::startupFailureOf([&] { game.restore(); }), 9);
         EXPECT_EQ(game.count(), 0);
         EXPECT_FALSE(game.isCalled(5));
@@ -81,7 +80,7 @@ TEST_F(Caller90Test, RestoreRefusesWhatNoCallWrites) {
 }
 
 TEST_F(Caller90Test, ARestoreCreatesAMissingFileEmpty) {
-    Caller90 game(s, rng, path());
+    Caller90 game(rng, path());
     EXPECT_TRUE(game.restore().empty());
     EXPECT_EQ(onDisk(), "");
     EXPECT_EQ(game.shownNumber(), 0);

@@ -26,7 +26,7 @@ TEST_F(CallerWindowTest, SpeedScrollBarSetsTheSecondsAndTheInterval) {
     for (auto c : {Case{1500, "1.5"}, Case{2000, "2"}, Case{9500, "9.5"}, Case{10000, "10"}}) {
         scrollBar(f1(), "VScroll1")->setValue(c.value);
         EXPECT_EQ(textBox(f1(), "Text3")->text(), c.seconds);
-        EXPECT_EQ(st().callInterval90, c.value);
+        EXPECT_EQ(game90().options().callIntervalMs, c.value);
     }
     EXPECT_EQ(scrollBar(f1(), "VScroll1")->minimum(), 1500);
     EXPECT_EQ(scrollBar(f1(), "VScroll1")->maximum(), 10000);
@@ -39,10 +39,10 @@ TEST_F(CallerWindowTest, SpeedScrollBarSetsTheSecondsAndTheInterval) {
 
 TEST_F(CallerWindowTest, OptionItemsNameTheActionTheyOffer) {
     listBox(f1(), "List1")->choose(4);
-    EXPECT_TRUE(st().voiceOn90);
+    EXPECT_TRUE(game90().options().voiceOn);
     EXPECT_EQ(listBox(f1(), "List1")->itemText(4), "Voice off");
     listBox(f1(), "List1")->choose(4);
-    EXPECT_FALSE(st().voiceOn90);
+    EXPECT_FALSE(game90().options().voiceOn);
     EXPECT_EQ(listBox(f1(), "List1")->itemText(4), "Voice on");
     listBox(f1(), "List1")->choose(5);
     EXPECT_EQ(listBox(f1(), "List1")->itemText(5), "Sound off");
@@ -52,7 +52,7 @@ TEST_F(CallerWindowTest, OptionItemsNameTheActionTheyOffer) {
     EXPECT_TRUE(svc.sound.played.front().path.endsWith("start.wav"));
 
     listBox(f1(), "List1")->choose(3);  // "Start as 75 ball": only the next start changes
-    EXPECT_EQ(st().startAs75, 1);
+    EXPECT_EQ(settings()->startAs75, 1);
     EXPECT_TRUE(f1()->isVisible());
     closeProgram();
     EXPECT_TRUE(read("System/Setuplog.txt").startsWith(" 1 \r\n"));
@@ -75,7 +75,7 @@ TEST_F(CallerWindowTest, AutomaticCallingRunsAtTheCallSpeed) {
     EXPECT_FALSE(button(f1(), "Command5")->isHidden());
     willDraw({40});
     Q_EMIT timer(f1(), "Timer1")->tick();
-    EXPECT_EQ(st().currentNumber90, 40);
+    EXPECT_EQ(game90().current(), 40);
     EXPECT_EQ(timer(f1(), "Timer1")->interval(), 2500);
     listBox(f1(), "List1")->choose(4);  // voice on: the call itself paces the game
     willDraw({41});
@@ -101,9 +101,9 @@ TEST_F(CallerWindowTest, SwitchingAwayStopsAutomaticCallingUnlessTheBoardShows) 
 
 TEST_F(CallerWindowTest, WinStageArrowsStopAtTheEnds) {
     for (int i = 0; i < 4; ++i) button(f1(), "Command3")->click();
-    EXPECT_EQ(st().winStage90, 3);
+    EXPECT_EQ(game90().winStage(), 3);
     for (int i = 0; i < 4; ++i) button(f1(), "Command2")->click();
-    EXPECT_EQ(st().winStage90, 1);
+    EXPECT_EQ(game90().winStage(), 1);
 }
 
 TEST_F(CallerWindowTest, WinStageDisplayAnimatesTheTicketLines) {
@@ -121,7 +121,7 @@ TEST_F(CallerWindowTest, WinStageDisplayAnimatesTheTicketLines) {
     f3();  // the board is there, as it is once shown
     // Three ticks bring the phase round to where it began.
     for (const auto &c : cases) {
-        st().winStage90 = std::int16_t(c.stage);
+        game90().setWinStage(c.stage);
         for (const char *want : c.ticks) {
             Q_EMIT timer(f1(), "Timer2")->tick();
             const QString got = QStringLiteral("%1%2%3")
@@ -163,29 +163,29 @@ TEST_F(CallerWindowTest, BlueBallSetLoadsFromFiles) {
     write("System/Setuplog.txt", lines.join('\n'));
     ASSERT_TRUE(start());
     EXPECT_FALSE(picture(f1(), "Picture1", 90)->image().isNull());
-    EXPECT_FALSE(picture(app->form5(), "Picture2", 75)->image().isNull());
+    EXPECT_FALSE(picture(app->window(Role::Caller75), "Picture2", 75)->image().isNull());
 }
 
 TEST_F(CallerWindowTest, MinimisingClosesTheToolsAndRestoringBringsBackTheBackdrop) {
-    ASSERT_EQ(st().backdropActive, 1);  // the backdrop is in use on a first start
+    ASSERT_EQ(settings()->backdropActive, 1);  // the backdrop is in use on a first start
     // It comes behind the caller window once that window is on the screen.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f1()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app->slot10().loaded(); }));
-    EXPECT_TRUE(app->form10()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (app->loadedWindow(Role::Backdrop) != nullptr); }));
+    EXPECT_TRUE(app->window(Role::Backdrop)->isVisible());
     typeKey(f1(), Qt::Key_H);
     checkBox(f8(), "Check1")->click();  // undocked: it goes with the minimise
-    app->form16()->show();
+    app->window(Role::Settings)->show();
 
     f1()->setWindowState(Qt::WindowMinimized);
     QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(app->slot10().loaded());
-    EXPECT_FALSE(app->slot8().loaded());
-    EXPECT_FALSE(app->form16()->isVisible());
+    EXPECT_FALSE((app->loadedWindow(Role::Backdrop) != nullptr));
+    EXPECT_FALSE((app->loadedWindow(Role::History90) != nullptr));
+    EXPECT_FALSE(app->window(Role::Settings)->isVisible());
 
     f1()->setWindowState(Qt::WindowNoState);
     QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(app->slot10().loaded());
-    EXPECT_TRUE(app->form10()->isVisible());
+    EXPECT_TRUE((app->loadedWindow(Role::Backdrop) != nullptr));
+    EXPECT_TRUE(app->window(Role::Backdrop)->isVisible());
 }
 
 TEST_F(CallerWindowTest, ClickingTheBoardReadiesTheCheckButton) {

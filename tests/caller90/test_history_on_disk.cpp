@@ -22,7 +22,7 @@ protected:
     std::vector<int> restored() {
         app.reset();
         EXPECT_TRUE(start());
-        return {st().callOrder90.begin() + 1, st().callOrder90.begin() + 1 + st().callCount90};
+        return {game90().order().begin() + 1, game90().order().begin() + 1 + game90().count()};
     }
 };
 

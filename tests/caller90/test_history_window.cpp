@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "game/history_view.h"
 #include "support/controls.h"
 #include "support/test_app.h"
 
@@ -12,8 +13,8 @@ namespace {
 class HistoryTest : public StartedAppTest {
 protected:
     QPoint besideCaller() {
-        return QPoint(platform::twipsToPixels(f1()->twipsLeft() + f1()->twipsWidth() + 200),
-                      platform::twipsToPixels(f1()->twipsTop()));
+        const QRect owner = f1()->frameGeometry();
+        return QPoint(platform::twipsToPixels(platform::pixelsToTwips(owner.right() + 1) + 200), owner.top());
     }
 };
 
@@ -29,7 +30,7 @@ TEST_F(HistoryTest, ShowHistoryDocksBesideTheCallerAndFollowsIt) {
 
     // Undocked: it stays put.
     checkBox(f8(), "Check1")->click();
-    EXPECT_FALSE(f8()->docked());
+    EXPECT_FALSE(as<HistoryView>(f8())->docked());
     EXPECT_EQ(checkBox(f8(), "Check1")->value(), 0);
     const QPoint kept = f8()->pos();
     f1()->move(f1()->pos() + QPoint(25, 0));
@@ -78,8 +79,8 @@ TEST_F(HistoryTest, AClosedWindowComesBackFromItsDesign) {
     scrollBar(f8(), "VScroll1")->setValue(2000);
     f8()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(app->slot8().loaded());
-    HistoryWindow90 *again = f8();
+    EXPECT_FALSE((app->loadedWindow(Role::History90) != nullptr));
+    QWidget *again = f8();
     EXPECT_EQ(scrollBar(again, "VScroll1")->value(), 0);
     EXPECT_EQ(checkBox(again, "Check1")->value(), 1);
     EXPECT_TRUE(label(again, "Label1", 1)->isHidden());  // rows wait for the next call

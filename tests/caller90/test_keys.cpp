@@ -53,7 +53,7 @@ protected:
         }
     }
 
-    void counterShown() { checkBox(app->form16(), "Check4")->setValue(1); }
+    void counterShown() { checkBox(app->window(Role::Settings), "Check4")->setValue(1); }
 };
 
 const char *name(int focus) {
@@ -84,7 +84,7 @@ TEST_F(KeyTest, EachCallerKeyActsOnceWhereverTheFocusIs) {
         ShowCounter history("Form8");
         typeKey(f1(), Qt::Key_H);
         EXPECT_EQ(history.count, 1);
-        app->form8()->hide();
+        app->window(Role::History90)->hide();
     }
 }
 
@@ -96,11 +96,11 @@ TEST_F(KeyTest, ResetKeyAsksEachQuestionOnceWhereverTheFocusIs) {
         focus(Focus(where));
         svc.dialogs.shown.clear();
         svc.dialogs.answers = {Answer::Yes, Answer::No};
-        const int counter = st().gameCounter;
+        const int counter = settings()->gameCounter;
         typeKey(f1(), Qt::Key_R);
         EXPECT_EQ(svc.dialogs.texts(), (QStringList{"Increase game counter?", "Reset 90 Ball! Are you sure?"}));
-        EXPECT_EQ(st().gameCounter, counter + 1);
-        EXPECT_EQ(st().callCount90, where + 1);  // No: the calls stay
+        EXPECT_EQ(settings()->gameCounter, counter + 1);
+        EXPECT_EQ(game90().count(), where + 1);  // No: the calls stay
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(KeyTest, EachBoardKeyActsOnce) {
     ASSERT_TRUE(app->flashBoardShowing());
     willDraw({4, 5});
     typeKey(f3(), Qt::Key_Return);
-    EXPECT_EQ(st().callCount90, 1);
+    EXPECT_EQ(game90().count(), 1);
 
     const bool cardShown = !picture(f3(), "Image3")->isHidden();
     typeKey(f3(), Qt::Key_F1);  // a second run would put the card back
@@ -149,7 +149,7 @@ TEST_F(KeyTest, TheEnterThatAnswersAQuestionCallsNothing) {
     typeKey(f3(), Qt::Key_R);  // "Reset 90 Ball! Are you sure?" Yes
     QTest::keyRelease(f3()->focusWidget() ? f3()->focusWidget() : f3(), Qt::Key_Return);
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(st().callCount90, 0);
+    EXPECT_EQ(game90().count(), 0);
     EXPECT_EQ(read("System/NumStoreFile.txt"), "");
 
     // And after the message that ends a full game.
@@ -159,7 +159,7 @@ TEST_F(KeyTest, TheEnterThatAnswersAQuestionCallsNothing) {
     typeKey(f3(), Qt::Key_Return);  // the 91st: the message, then the reset
     QTest::keyRelease(f3()->focusWidget() ? f3()->focusWidget() : f3(), Qt::Key_Return);
     EXPECT_EQ(boxes, 2);
-    EXPECT_EQ(st().callCount90, 0);
+    EXPECT_EQ(game90().count(), 0);
     EXPECT_EQ(read("System/NumStoreFile.txt"), "");
     answer.stop();
     platform::setServices(scripted);
@@ -186,21 +186,17 @@ TEST_F(KeyTest, AResetAskedForDuringAPauseRunsWhenTheCallIsOnDisk) {
             onDiskWhenAsked = QString::fromLatin1(read("System/NumStoreFile.txt"));
         };
         svc.dialogs.answers = {Answer::Yes};
-        bool asked = false;
-        svc.waiting.duringPause = [&] {
-            if (asked) return;
-            asked = true;
-            c.ask(*this);
-            EXPECT_TRUE(svc.dialogs.shown.empty()) << "the reset ran inside the pause";
-            EXPECT_FALSE(timer(f1(), "Timer1")->enabled()) << "automatic calling went on";
-        };
         willDraw({4});
         button(f1(), "Start")->click();
-        svc.waiting.duringPause = nullptr;
+        svc.clock.advance(100);  // into the pause
+        c.ask(*this);
+        EXPECT_TRUE(svc.dialogs.shown.empty()) << "the reset ran inside the pause";
+        EXPECT_FALSE(timer(f1(), "Timer1")->enabled()) << "automatic calling went on";
+        svc.clock.runAll();
         svc.dialogs.whileShown = nullptr;
         EXPECT_EQ(svc.dialogs.texts(), QStringList{"Reset 90 Ball! Are you sure?"});
         EXPECT_EQ(onDiskWhenAsked, " 2 \r\n 3 \r\n 4 \r\n");  // the call finished first
-        EXPECT_EQ(st().callCount90, 0);
+        EXPECT_EQ(game90().count(), 0);
         EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
         EXPECT_FALSE(button(f1(), "Command4")->isHidden());
     }

@@ -12,7 +12,7 @@ namespace {
 
 class ResetTest : public StartedAppTest {
 protected:
-    void counterShown() { checkBox(app->form16(), "Check4")->setValue(1); }
+    void counterShown() { checkBox(app->window(Role::Settings), "Check4")->setValue(1); }
 };
 
 }  // namespace
@@ -24,7 +24,7 @@ TEST_F(ResetTest, NoKeepsEveryCallButStopsAutomaticCalling) {
     svc.dialogs.answers = {Answer::No};
     button(f1(), "Reset")->click();
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Reset 90 Ball! Are you sure?"});
-    EXPECT_EQ(st().callCount90, 2);
+    EXPECT_EQ(game90().count(), 2);
     EXPECT_FALSE(picture(f1(), "Picture1", 17)->isHidden());
     EXPECT_FALSE(timer(f1(), "Timer1")->enabled());
     EXPECT_FALSE(button(f1(), "Command4")->isHidden());
@@ -39,9 +39,9 @@ TEST_F(ResetTest, YesClearsTheGameEverywhere) {
     button(f1(), "Command3")->click();
     svc.dialogs.answers = {Answer::Yes};
     button(f1(), "Reset")->click();
-    EXPECT_EQ(st().callCount90, 0);
-    EXPECT_EQ(st().winStage90, 1);
-    EXPECT_EQ(st().currentNumber90, 80);  // kept, but meaningless now
+    EXPECT_EQ(game90().count(), 0);
+    EXPECT_EQ(game90().winStage(), 1);
+    EXPECT_EQ(game90().current(), 80);  // kept, but meaningless now
     for (int n : {5, 17, 80}) EXPECT_TRUE(picture(f1(), "Picture1", n)->isHidden());
     EXPECT_EQ(label(f1(), "Label3")->text(), "0");
     EXPECT_EQ(textBox(f1(), "Text2")->text(), "0");
@@ -64,24 +64,24 @@ TEST_F(ResetTest, GameCounterIsAskedFirstAndCountsUp) {
         const char *shown;
     };
     for (auto c : {Case{9, 10, "000010"}, Case{99999, 1, "000001"}, Case{0, 1, "000001"}}) {
-        st().gameCounter = c.before;
+        settings().setGameCounter(c.before);
         counterShown();
         call({3});
         svc.dialogs.shown.clear();
         svc.dialogs.answers = {Answer::Yes, Answer::Yes};
         button(f1(), "Reset")->click();
         EXPECT_EQ(svc.dialogs.texts(), (QStringList{"Increase game counter?", "Reset 90 Ball! Are you sure?"}));
-        EXPECT_EQ(st().gameCounter, c.after);
-        EXPECT_EQ(label(app->form10(), "Label1")->text(), c.shown);
-        EXPECT_EQ(textBox(app->form16(), "Text11")->text(), QString::number(c.after));
+        EXPECT_EQ(settings()->gameCounter, c.after);
+        EXPECT_EQ(label(app->window(Role::Backdrop), "Label1")->text(), c.shown);
+        EXPECT_EQ(textBox(app->window(Role::Settings), "Text11")->text(), QString::number(c.after));
         EXPECT_EQ(label(f3(), "Label10")->text(), c.shown);
     }
     // No to the counter leaves it; the game question still decides the game.
     call({4});
     svc.dialogs.answers = {Answer::No, Answer::No};
     button(f1(), "Reset")->click();
-    EXPECT_EQ(st().gameCounter, 1);
-    EXPECT_EQ(st().callCount90, 1);
+    EXPECT_EQ(settings()->gameCounter, 1);
+    EXPECT_EQ(game90().count(), 1);
 }
 
 TEST_F(ResetTest, AfterNinetyCallsOnlyTheCounterIsAsked) {
@@ -92,12 +92,12 @@ TEST_F(ResetTest, AfterNinetyCallsOnlyTheCounterIsAsked) {
     svc.dialogs.answers = {Answer::No};
     button(f1(), "Reset")->click();
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Increase game counter?"});
-    EXPECT_EQ(st().callCount90, 0);
+    EXPECT_EQ(game90().count(), 0);
 }
 
 TEST_F(ResetTest, RKeyResets) {
     call({8});
     svc.dialogs.answers = {Answer::Yes};
     typeKey(f1(), Qt::Key_R);
-    EXPECT_EQ(st().callCount90, 0);
+    EXPECT_EQ(game90().count(), 0);
 }

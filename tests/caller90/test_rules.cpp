@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "caller90/win_stage.h"
-#include "core/call_timing.h"
+#include "game/call_timing.h"
 
 using namespace tallyhall;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The 75-ball check window on a started program: the real card store and
-// game, a stand-in for the caller window that records what the check asks of
-// it, and a waiting service that lets a test look in during the win display.
+// game, and a stand-in for the caller window that records what the check asks
+// of it. The win display runs on the virtual clock, which the test moves on
+// (and looks in at each of its waits).
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -13,47 +14,24 @@
 
 namespace tallyhall::testing {
 
-// The caller window as the check sees it.
+// The caller window as the check sees it: it makes each pattern asked for
+// current in the game, as the caller window's grid does.
 class FakeCaller final : public QWidget, public CardCheckOwner {
 public:
     struct Selected {
         int index;
-        std::int16_t patternIndexThen;  // the shared state when the caller was asked
-        bool checkEnabled;              // the check window was enabled then
+        bool checkEnabled;  // the check window was enabled then
     };
-    SharedState *state = nullptr;
+    Caller75 *game = nullptr;
     QWidget *checkWindow = nullptr;
     std::vector<Selected> selected;
     std::vector<bool> multiLineShown;
-    FreeLetters free{};
-    PatternView view;
 
     void selectPattern(int index) override {
-        selected.push_back({index, state->patternIndex, checkWindow->isEnabled()});
-        view = {patternMarks(index), index == kMultiLinePattern};
+        selected.push_back({index, checkWindow->isEnabled()});
+        game->setPatternIndex(index);
     }
-    PatternView currentPattern() const override { return view; }
     void showMultiLine(bool shown) override { multiLineShown.push_back(shown); }
-    FreeLetters freeLetters() const override { return free; }
-};
-
-// Sleeps take no time; each round of pending events and each sleep lets the
-// test look at the window (or type into it) first.
-class LookingWaiting final : public platform::Waiting {
-public:
-    std::function<void()> onEvents, onSleep;
-    std::vector<int> sleeps;
-    int rounds = 0;
-    void sleepMs(int ms) override {
-        sleeps.push_back(ms);
-        if (onSleep) onSleep();
-    }
-    void handlePendingEvents() override {
-        ++rounds;
-        if (onEvents) onEvents();
-        QCoreApplication::processEvents();
-    }
-    void dropQueuedClicks(QWidget *) override {}
 };
 
 inline PatternView tablePattern(int index) { return {patternMarks(index), index == kMultiLinePattern}; }
@@ -71,24 +49,22 @@ protected:
         // The program settles first (the caller window's first paint brings
         // the backdrop), as it has long before a claim is checked.
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-        saved_ = platform::services();
-        platform::Services mine = saved_;
-        mine.waiting = &waiting;
-        platform::setServices(mine);
+        board = app->boardScreen();
         callerSlot.setFactory([] { return new FakeCaller; });
-        f15 = std::make_unique<CardCheckWindow>(st(), platform::WindowLink<CardCheckOwner>(callerSlot));
-        caller()->state = &st();
+        f15 = std::make_unique<CardCheckWindow>(settings(), session(), board, game75(), app->cards(),
+                                                platform::WindowLink<CardCheckOwner>(callerSlot));
+        caller()->game = &game75();
         caller()->checkWindow = f15.get();
     }
     void TearDown() override {
+        svc.clock.onWait = nullptr;
         f15.reset();
         callerSlot.unload();
-        platform::setServices(saved_);
         StartedAppTest::TearDown();
     }
 
     FakeCaller *caller() { return callerSlot.get(); }
-    CardNumbers numbers(int card) const { return cardNumbers(app->state().cardStore75, card); }
+    CardNumbers numbers(int card) const { return cardNumbers(app->cards(), card); }
 
     // A new game in which these squares of the card have been called.
     void newGameCalling(int card, const std::vector<int> &squares, const std::vector<int> &others = {}) {
@@ -117,10 +93,12 @@ protected:
         for (QChar ch : keys) typeKey(f15.get(), Qt::Key(ch.toUpper().unicode()));
     }
     void key(Qt::Key k) { typeKey(f15.get(), k); }
-    // The operator types the card's number and presses Enter.
+    // The operator types the card's number and presses Enter, and the
+    // verdict is shown to its end.
     void check(int card) {
         type(QString::number(card));
         key(Qt::Key_Return);
+        svc.clock.runAll();
     }
 
     CardSquareSet backIs(platform::Colour c) const {
@@ -150,12 +128,9 @@ protected:
         return out;
     }
 
-    LookingWaiting waiting;
+    BoardScreen board;  // where the players' board is, as the check sees it
     platform::FormSlot<FakeCaller> callerSlot;
     std::unique_ptr<CardCheckWindow> f15;
-
-private:
-    platform::Services saved_;
 };
 
 }  // namespace tallyhall::testing

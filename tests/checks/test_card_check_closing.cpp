@@ -19,7 +19,7 @@ TEST_F(CardCheckTest, CheckMovesToTheMiddleOfTheSecondScreen) {
         std::int16_t option;
         bool boardOnSecond;
         int startLeft;
-        std::int16_t widthPx;
+        int widthPx;
         int left;  // pixels afterwards
     };
     // 1920 + width / 2 - 5300 / 15, in pixels, the twips rounded.
@@ -27,15 +27,15 @@ TEST_F(CardCheckTest, CheckMovesToTheMiddleOfTheSecondScreen) {
         {"1920 wide", 1, true, 100, 1920, 2527},
         {"odd width", 1, true, 100, 1367, 2250},
         {"4K", 1, true, 100, 3840, 3487},
-        {"the widest the state holds", 1, true, 100, 32767, 17950},
+        {"a very wide board", 1, true, 100, 32767, 17950},
         {"option off", 0, true, 100, 1920, 100},
         {"board on the operator's screen", 1, false, 100, 1920, 100},
         {"already on the second screen", 1, true, 1920, 1920, 1920},
     };
     for (const Case &c : cases) {
-        st().winCheckToSecondScreen = c.option;
-        st().flashBoardOnSecondScreen = c.boardOnSecond;
-        st().screenWidthPx = c.widthPx;
+        settings().setSecondScreens(settings()->flashBoardToSecondScreen, c.option);
+        board.second = c.boardOnSecond;
+        board.rect.setWidth(c.widthPx);
         open(tablePattern(1));
         f15->move(c.startLeft, 40);
         check(card);
@@ -45,42 +45,61 @@ TEST_F(CardCheckTest, CheckMovesToTheMiddleOfTheSecondScreen) {
     }
 }
 
-TEST_F(CardCheckTest, InputDuringTheWinDisplayFollowsTheVerdict) {
+// Esc during the display ends it at once and leaves the window; what was
+// typed before it arrives first, in order, and goes with the window.
+TEST_F(CardCheckTest, EscDuringTheWinDisplayEndsItAndLeaves) {
     constexpr int card = 77;
     newGameCalling(card, {11, 12, 14, 15});
     open(tablePattern(46));
-    int round = 0;
+    int waits = 0;
     std::vector<QString> entryDuring;
-    std::vector<bool> showingDuring;
-    waiting.onEvents = [&] {
-        if (++round == 2) {
-            type("12");  // the next claim's number, typed early
+    svc.clock.onWait = [&](int) {
+        if (++waits == 3) {  // the second blink
+            type("12");      // the next claim's number, typed early
             key(Qt::Key_Escape);
         }
         entryDuring.push_back(textBox(f15, "Text2")->text());
-        showingDuring.push_back(f15->isVisible());
     };
     check(card);
-    EXPECT_EQ(round, kWinBlinks);
-    EXPECT_EQ(entryDuring, std::vector<QString>(size_t(kWinBlinks), QString::number(card)));
-    EXPECT_EQ(showingDuring, std::vector<bool>(size_t(kWinBlinks), true));
-    // The verdict has been shown in full; now the keys arrive, in order.
+    EXPECT_EQ(waits, 3) << "the display went on after Esc";
+    EXPECT_EQ(entryDuring, std::vector<QString>(3, QString::number(card)));
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(f15->isVisible());
     EXPECT_EQ(f15->shownCard(), 0);  // Esc came after "12" and cleared it
     EXPECT_EQ(textBox(f15, "Text2")->text(), "");
 }
 
+// Enter during the display would show the verdict again: it does nothing,
+// and the display runs once.
+TEST_F(CardCheckTest, EnterDuringTheWinDisplayQueuesNoOther) {
+    constexpr int card = 79;
+    newGameCalling(card, {1, 2, 3, 4, 5});
+    open(tablePattern(44));
+    int waits = 0;
+    svc.clock.onWait = [&](int) {
+        if (++waits <= 3) {
+            key(Qt::Key_Return);
+            QTest::mouseClick(button(f15, "Command1"), Qt::LeftButton);
+        }
+    };
+    check(card);
+    QCoreApplication::sendPostedEvents();
+    svc.clock.runAll();
+    EXPECT_EQ(waits, 2 * kWinBlinks);
+    EXPECT_TRUE(f15->isVisible());
+}
+
 TEST_F(CardCheckTest, KeysTypedDuringTheDisplayReachTheEntryAfterIt) {
     constexpr int card = 78;
     newGameCalling(card, {1, 2, 3, 4, 5});
     open(tablePattern(44));
-    bool typed = false;
-    waiting.onEvents = [&] {
-        if (!std::exchange(typed, true)) type("12");
+    std::vector<int> cardDuring;
+    svc.clock.onWait = [&](int) {
+        if (cardDuring.empty()) type("12");
+        cardDuring.push_back(f15->shownCard());
     };
     check(card);
-    EXPECT_EQ(f15->shownCard(), card);
+    EXPECT_EQ(cardDuring, std::vector<int>(2 * kWinBlinks, card)) << "a key typed during the display came inside it";
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(textBox(f15, "Text2")->text(), "12");
     EXPECT_EQ(f15->shownCard(), 12);
@@ -89,35 +108,35 @@ TEST_F(CardCheckTest, KeysTypedDuringTheDisplayReachTheEntryAfterIt) {
 
 TEST_F(CardCheckTest, ClosingTellsARunningSessionOnce) {
     constexpr int card = 500;
-    QSignalSpy ended(f15.get(), &CardCheckWindow::sessionCheckEnded);
-    QSignalSpy verified(f15.get(), &CardCheckWindow::sessionWinVerified);
-    QSignalSpy closed(f15.get(), &CardCheckWindow::sessionCheckClosed);
+    QSignalSpy ended(&session(), &Session::checkEnded);
+    QSignalSpy verified(&session(), &Session::winVerified);
+    QSignalSpy closed(&session(), &Session::checkClosed);
     struct Case {
         const char *what;
         bool session;
         bool wins;
         bool byCloseBox;
-        std::int16_t confirmed;  // winConfirmed afterwards
+        bool confirmed;  // afterwards
         bool winFound;
     };
     const Case cases[] = {
-        {"win in a session, Esc", true, true, false, 1, true},
-        {"win in a session, close box", true, true, true, 1, true},
-        {"loss in a session", true, false, false, 0, false},
-        {"win with no session", false, true, false, 0, false},
+        {"win in a session, Esc", true, true, false, true, true},
+        {"win in a session, close box", true, true, true, true, true},
+        {"loss in a session", true, false, false, false, false},
+        {"win with no session", false, true, false, false, false},
     };
     for (const Case &c : cases) {
         ended.clear();
         verified.clear();
         closed.clear();
         newGameCalling(card, c.wins ? std::vector<int>{1, 7, 19, 25} : std::vector<int>{1, 7, 19});
-        st().sessionRunning = c.session;
-        st().winConfirmed = 0;  // as the caller's check button leaves it
-        st().winFound = false;
+        session().setProgress(c.session, 0);
+        session().clearWinConfirmed();  // as the caller's check button leaves it
+        session().clearWinFound();
         open(tablePattern(42));
         check(card);
-        EXPECT_EQ(st().winConfirmed, c.confirmed) << c.what;
-        EXPECT_FALSE(st().winFound) << c.what;  // cleared for the next check
+        EXPECT_EQ(session().winConfirmed(), c.confirmed) << c.what;
+        EXPECT_FALSE(session().winFound()) << c.what;  // cleared for the next check
         ASSERT_EQ(ended.count(), c.session ? 1 : 0) << c.what;
         if (c.session) {
             EXPECT_EQ(ended.at(0).at(0).toBool(), c.wins) << c.what;
@@ -130,26 +149,29 @@ TEST_F(CardCheckTest, ClosingTellsARunningSessionOnce) {
         QCoreApplication::processEvents();  // the lost activation follows
         EXPECT_FALSE(f15->isVisible()) << c.what;
         EXPECT_EQ(f15->shownCard(), c.byCloseBox ? card : 0) << c.what;
-        EXPECT_EQ(st().winFound, c.winFound) << c.what;
+        EXPECT_EQ(session().winFound(), c.winFound) << c.what;
         EXPECT_EQ(verified.count(), c.session && c.wins ? 1 : 0) << c.what;
         EXPECT_EQ(closed.count(), c.session ? 1 : 0) << c.what;
     }
 }
 
-TEST_F(CardCheckTest, CloseBoxDuringTheWinDisplayClosesAfterIt) {
+// The close box during the display ends it at once: the verdict stands, and
+// the window goes.
+TEST_F(CardCheckTest, CloseBoxDuringTheWinDisplayEndsItAndCloses) {
     constexpr int card = 501;
     newGameCalling(card, {1, 7, 19, 25});
-    st().sessionRunning = true;
-    QSignalSpy verified(f15.get(), &CardCheckWindow::sessionWinVerified);
+    session().setProgress(true, 0);
+    QSignalSpy verified(&session(), &Session::winVerified);
     open(tablePattern(42));
-    std::vector<bool> showing;
-    waiting.onEvents = [&] {
-        if (showing.empty()) f15->close();
-        showing.push_back(f15->isVisible());
+    int waits = 0;
+    svc.clock.onWait = [&](int) {
+        if (++waits == 1) f15->close();
     };
     check(card);
-    EXPECT_EQ(showing, std::vector<bool>(size_t(kWinBlinks), true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(waits, 1);
     EXPECT_FALSE(f15->isVisible());
+    EXPECT_TRUE(session().winConfirmed());
     EXPECT_EQ(verified.count(), 1);  // the win was confirmed before the window went
 }
 
@@ -171,11 +193,12 @@ TEST_F(CardCheckTest, WindowHoldsEveryControl) {
     constexpr int card = 7;
     newGameCalling(card, {1, 2, 3, 4, 5, 8, 18, 23, 6, 25}, {stranger(card)});
     open(tablePattern(18));
-    waiting.onEvents = [&] {
-        if (waiting.rounds == 1) f15->grab().save(QDir(shots).filePath("card_check_winner.png"));
+    bool saved = false;
+    svc.clock.onWait = [&](int) {
+        if (!std::exchange(saved, true)) f15->grab().save(QDir(shots).filePath("card_check_winner.png"));
     };
     check(card);
-    waiting.onEvents = nullptr;
+    svc.clock.onWait = nullptr;
     newGameCalling(card, {1, 2, 3, 4, 5, 8, 18, 6, 25});
     check(card);
     f15->grab().save(QDir(shots).filePath("card_check_loser.png"));

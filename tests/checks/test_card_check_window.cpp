@@ -110,10 +110,13 @@ TEST_F(CardCheckTest, VerdictOnTheCardFollowsThePattern) {
         newGameCalling(card, c.calledSquares, {stranger(card)});
         open(c.pattern);
         std::vector<CardSquareSet> blinkedOff;
-        waiting.sleeps.clear();
-        waiting.onSleep = [&] { blinkedOff.push_back(textIs(kSysActiveBorder)); };
+        std::vector<int> waitsSeen;
+        svc.clock.onWait = [&](int ms) {
+            waitsSeen.push_back(ms);
+            blinkedOff.push_back(textIs(kSysActiveBorder));
+        };
         check(card);
-        waiting.onSleep = nullptr;
+        svc.clock.onWait = nullptr;
 
         CardSquareSet called;
         for (int s : c.calledSquares) called[size_t(s - 1)] = true;
@@ -124,7 +127,7 @@ TEST_F(CardCheckTest, VerdictOnTheCardFollowsThePattern) {
         ASSERT_EQ(blinkedOff.size(), waits) << c.what;
         for (size_t i = 0; i < waits; ++i)
             EXPECT_EQ(blinkedOff[i], i % 2 ? pattern : CardSquareSet{}) << c.what << " wait " << i;
-        EXPECT_EQ(waiting.sleeps, std::vector<int>(waits, kWinBlinkHalfMs)) << c.what;
+        EXPECT_EQ(waitsSeen, std::vector<int>(waits, kWinBlinkHalfMs)) << c.what;
 
         EXPECT_EQ(picture(f15, "Picture3")->isVisible(), !c.wins) << c.what;
         EXPECT_TRUE(picture(f15, "Picture1")->isHidden()) << c.what;
@@ -134,7 +137,7 @@ TEST_F(CardCheckTest, VerdictOnTheCardFollowsThePattern) {
         EXPECT_EQ(QApplication::focusWidget(), textBox(f15, "Text2")) << c.what;
         EXPECT_EQ(textBox(f15, "Text3")->text(), "0007") << c.what;
         EXPECT_EQ(shownSquares(), cardSquares(card)) << c.what;  // the card stays for a second look
-        EXPECT_EQ(st().winConfirmed, 0) << c.what;               // no session running
+        EXPECT_FALSE(session().winConfirmed()) << c.what;        // no session running
         key(Qt::Key_Escape);
     }
 }
@@ -147,16 +150,18 @@ TEST_F(CardCheckTest, WinIsAnnouncedWithBingoAndWinnerBlinking) {
         bool bingo, winner, sorry, entryEnabled;
     };
     std::vector<Seen> seen;
-    waiting.onEvents = [&] {
+    int waits = 0;
+    svc.clock.onWait = [&](int) {
+        if (waits++ % 2) return;  // once a blink, as it begins
         seen.push_back({picture(f15, "Picture1")->isVisible(), picture(f15, "Picture2")->isVisible(),
                         picture(f15, "Picture3")->isVisible(), textBox(f15, "Text2")->isEnabled()});
     };
-    type("299");
-    key(Qt::Key_Return);  // card 299 first: SORRY NO WIN stays up until the winner
+    check(299);  // card 299 first: SORRY NO WIN stays up until the winner
     ASSERT_TRUE(picture(f15, "Picture3")->isVisible());
     type("300");
     ASSERT_FALSE(picture(f15, "Picture3")->isVisible());  // a new card takes the old verdict away
     key(Qt::Key_Return);
+    svc.clock.runAll();
     ASSERT_EQ(seen.size(), size_t(kWinBlinks));
     for (const Seen &s : seen) {
         EXPECT_TRUE(s.bingo);
@@ -169,7 +174,7 @@ TEST_F(CardCheckTest, WinIsAnnouncedWithBingoAndWinnerBlinking) {
 
 TEST_F(CardCheckTest, NoCardShownChangesNothing) {
     open(tablePattern(kMultiLinePattern));
-    st().patternIndex = kMultiLinePattern;
+    game75().setPatternIndex(kMultiLinePattern);
     key(Qt::Key_Return);
     button(f15, "Command1")->click();
     EXPECT_TRUE(caller()->selected.empty());
@@ -200,22 +205,24 @@ TEST_F(CardCheckTest, MultiLineTriesEachLineOnTheCallersGrid) {
     };
     for (const Case &c : cases) {
         newGameCalling(card, c.calledSquares);
-        st().patternIndex = kMultiLinePattern;
-        caller()->free = c.free;
+        game75().setPatternIndex(kMultiLinePattern);
+        game75().clearFreeRows();
+        for (int row = 0; row < 5; ++row)
+            if (c.free[size_t(row)]) game75().setFree(row);
         caller()->selected.clear();
         caller()->multiLineShown.clear();
         open(tablePattern(kMultiLinePattern));
         std::vector<int> announced;
         std::vector<CardSquareSet> blinking;
-        waiting.onEvents = [&] {
-            if (announced.empty() || announced.back() != st().patternIndex) {
-                announced.push_back(st().patternIndex);
+        svc.clock.onWait = [&](int) {
+            if (announced.empty() || announced.back() != game75().patternIndex()) {
+                announced.push_back(game75().patternIndex());
                 blinking.push_back(painted());
             }
             EXPECT_FALSE(f15->isEnabled()) << c.what;
         };
         check(card);
-        waiting.onEvents = nullptr;
+        svc.clock.onWait = nullptr;
 
         EXPECT_EQ(announced, c.wins) << c.what;
         for (size_t i = 0; i < blinking.size(); ++i)
@@ -223,14 +230,13 @@ TEST_F(CardCheckTest, MultiLineTriesEachLineOnTheCallersGrid) {
         std::vector<int> asked;
         for (const FakeCaller::Selected &s : caller()->selected) {
             asked.push_back(s.index);
-            EXPECT_EQ(s.patternIndexThen, s.index) << c.what;
             EXPECT_EQ(s.checkEnabled, s.index == kMultiLinePattern) << c.what << " line " << s.index;
         }
         std::vector<int> expected = multiLinePatterns(c.free);
         expected.push_back(kMultiLinePattern);
         EXPECT_EQ(asked, expected) << c.what;
         EXPECT_EQ(caller()->multiLineShown, (std::vector<bool>{false, true})) << c.what;
-        EXPECT_EQ(st().patternIndex, kMultiLinePattern) << c.what;
+        EXPECT_EQ(game75().patternIndex(), kMultiLinePattern) << c.what;
         EXPECT_EQ(picture(f15, "Picture3")->isVisible(), c.wins.empty()) << c.what;
         EXPECT_EQ(painted(), CardSquareSet{}) << c.what;
         EXPECT_TRUE(f15->isEnabled()) << c.what;
@@ -242,10 +248,8 @@ TEST_F(CardCheckTest, MultiLineTriesEachLineOnTheCallersGrid) {
 TEST_F(CardCheckTest, CheckDoesNotStepThePattern) {
     newGameCalling(9, {1});
     open(tablePattern(18));
-    st().patternStepNext = 2;
-    st().patternStepBack = 1;
+    game75().setPatternIndex(18);
     check(9);
-    EXPECT_EQ(st().patternStepNext, 0);
-    EXPECT_EQ(st().patternStepBack, 0);
+    EXPECT_EQ(game75().patternIndex(), 18);
     EXPECT_TRUE(caller()->selected.empty());  // a single pattern stays where it is
 }

@@ -4,7 +4,6 @@
 
 #include "cards/stores.h"
 #include "checks/win_rules.h"
-#include "core/shared_state.h"
 
 using namespace tallyhall;
 
@@ -166,39 +165,5 @@ TEST(MultiLineCheck, EveryCompleteLineIsAnnounced) {
             EXPECT_EQ(s.blinking, s.wins ? s.pattern : CardSquareSet{}) << c.what << " pattern " << s.patternIndex;
             won = won || s.wins;
         }
-    }
-}
-
-TEST(MultiLineCheck, CheckLeavesTheStateReadyForTheNext) {
-    const CardCheck win = checkCardMultiLine(card(), calls(row(1)), {});
-    const CardCheck loss = checkCardMultiLine(card(), calls({}), {});
-    const CardCheck single = checkCard(card(), calls(row(1)), patternMarks(44), 44);
-    struct Case {
-        const char *what;
-        const CardCheck *check;
-        bool session;
-        std::int16_t confirmedBefore, indexBefore, confirmedAfter, indexAfter;
-    };
-    const Case cases[] = {
-        {"line wins in a session", &win, true, 0, 53, 1, 0},
-        {"line wins, no session", &win, false, 0, 53, 0, 0},
-        {"loss in a session", &loss, true, 0, 47, 0, 0},
-        {"already confirmed", &win, true, 1, 41, 1, 0},
-        {"single pattern keeps its index", &single, true, 0, 44, 1, 44},
-    };
-    for (const Case &c : cases) {
-        SharedState s;
-        s.sessionRunning = c.session;
-        s.winConfirmed = c.confirmedBefore;
-        s.patternIndex = c.indexBefore;  // the last line the check showed
-        s.patternStepNext = 2;
-        s.patternStepBack = 1;
-        s.winFound = true;
-        settleCardCheck(s, *c.check);
-        EXPECT_EQ(s.winConfirmed, c.confirmedAfter) << c.what;
-        EXPECT_EQ(s.patternIndex, c.indexAfter) << c.what;
-        EXPECT_EQ(s.patternStepNext, 0) << c.what;
-        EXPECT_EQ(s.patternStepBack, 0) << c.what;
-        EXPECT_FALSE(s.winFound) << c.what;
     }
 }

@@ -19,24 +19,26 @@ namespace {
 
 class TicketChecksFromCaller : public StartedAppTest {
 protected:
-    TicketCheckWindow *f14() { return app->form14(); }
     // The numbers of row r (0..2) of a ticket in the shipped store.
     std::vector<int> row(int ticket, int r) {
         std::vector<int> numbers;
         for (int c = 0; c < kTicketColumns; ++c)
-            if (int n = st().ticketStore90.square(ticket, r * kTicketColumns + c)) numbers.push_back(n);
+            if (int n = app->tickets().square(ticket, r * kTicketColumns + c)) numbers.push_back(n);
         return numbers;
     }
     // The caller types the ticket number into the focused entry and presses Enter.
     void claim(const QString &typed) {
+        // The operator waits for the window to come up before typing.
         f14()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f14()));
         QWidget *entry = f14()->focusWidget();
         ASSERT_NE(entry, nullptr);
         QTest::keyClicks(entry, typed);
         QTest::keyClick(entry, Qt::Key_Return);
+        svc.clock.runAll();  // the verdict's display
     }
     bool announcedWin() const {
-        return std::count(svc.waiting.sleeps.begin(), svc.waiting.sleeps.end(), kWinBlinkHalfMs) > 0;
+        return std::count(svc.clock.waits.begin(), svc.clock.waits.end(), kWinBlinkHalfMs) > 0;
     }
 };
 
@@ -46,32 +48,32 @@ protected:
         StartedAppTest::SetUp();
         menuItem(f1(), "sevenTfive")->trigger();
     }
-    CallerWindow75 *f5() { return app->form5(); }
-    CardCheckWindow *f15() { return app->form15(); }
     // Calls every number of card `card` (as board clicks would), but `skip`.
     void callCard(int card, int skip = -1) {
-        const CardNumbers numbers = cardNumbers(st().cardStore75, card);
+        const CardNumbers numbers = cardNumbers(app->cards(), card);
         for (int square = 1; square <= 25; ++square)
-            if (square != 13 && square != skip) f5()->callNumber(numbers[size_t(square - 1)]);
+            if (square != 13 && square != skip) game75().call(numbers[size_t(square - 1)]);
     }
     // The caller types the card number into the check window and presses Enter.
     void claim(int card) {
         f15()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f15()));
         QWidget *entry = f15()->focusWidget();
         ASSERT_NE(entry, nullptr);
         QTest::keyClicks(entry, QString::number(card));
         QTest::keyClick(entry, Qt::Key_Return);
+        svc.clock.runAll();  // the verdict's display
     }
     bool announcedWin() const {
-        return std::count(svc.waiting.sleeps.begin(), svc.waiting.sleeps.end(), kWinBlinkHalfMs) > 0;
+        return std::count(svc.clock.waits.begin(), svc.clock.waits.end(), kWinBlinkHalfMs) > 0;
     }
 };
 
 }  // namespace
 
 TEST_F(TicketChecksFromCaller, TwoLinesClaimedFromTheCheckButtonWhileCallingAutomatically) {
-    st().winStage90 = 2;
-    f1()->winStageTick();
+    game90().setWinStage(2);
+    Q_EMIT timer(f1(), "Timer2")->tick();
     ASSERT_EQ(label(f1(), "Label5")->text(), "ANY TWO LINES");
     std::vector<int> lines = row(42, 0);
     const std::vector<int> second = row(42, 2);
@@ -92,7 +94,7 @@ TEST_F(TicketChecksFromCaller, TwoLinesClaimedFromTheCheckButtonWhileCallingAuto
     EXPECT_FALSE(f14()->isVisible());
     call({second.back()});
     QTest::mouseClick(button(f1(), "Command6"), Qt::LeftButton);
-    svc.waiting.sleeps.clear();
+    svc.clock.waits.clear();
     claim(QStringLiteral("42"));
     EXPECT_TRUE(announcedWin());
     EXPECT_EQ(label(f14(), "Label1")->text(), "WINNER");
@@ -107,7 +109,7 @@ TEST_F(TicketChecksFromCaller, SpaceOnTheFlashBoardOpensTheCheckAndANumberTooHig
     EXPECT_EQ(textBox(f14(), "Text2")->text(), "4999");
     EXPECT_EQ(ctl<platform::TextArea>(f14(), "Text3")->text(), "4999");
     for (int square = 0; square < TicketStore::kSquares; ++square) {
-        const int n = st().ticketStore90.square(4999, square);
+        const int n = app->tickets().square(4999, square);
         EXPECT_EQ(textBox(f14(), "Text1", square)->text(), n ? QString::number(n) : QString()) << square;
     }
 }
@@ -122,9 +124,9 @@ TEST_F(ChecksFromCallers, AFullBoardClaimFromThe75BallWindow) {
     EXPECT_FALSE(announcedWin());
     EXPECT_FALSE(picture(f15(), "Picture3")->isHidden()) << "no SORRY NO WIN";
 
-    f5()->callNumber(cardNumbers(st().cardStore75, 7)[24]);
+    game75().call(cardNumbers(app->cards(), 7)[24]);
     button(f5(), "Command8")->click();
-    svc.waiting.sleeps.clear();
+    svc.clock.waits.clear();
     claim(7);
     EXPECT_TRUE(announcedWin());
     EXPECT_TRUE(picture(f15(), "Picture3")->isHidden());
@@ -133,13 +135,13 @@ TEST_F(ChecksFromCallers, AFullBoardClaimFromThe75BallWindow) {
 TEST_F(ChecksFromCallers, AMultiLineClaimStepsTheCallersGridAndComesBackToMultiLine) {
     ASSERT_EQ(label(f5(), "Label5")->text(), "Multi Line");
     // The card's third row: four numbers around the free centre.
-    const CardNumbers numbers = cardNumbers(st().cardStore75, 12);
-    for (int square : {11, 12, 14, 15}) f5()->callNumber(numbers[size_t(square - 1)]);
+    const CardNumbers numbers = cardNumbers(app->cards(), 12);
+    for (int square : {11, 12, 14, 15}) game75().call(numbers[size_t(square - 1)]);
     button(f5(), "Command8")->click();
-    svc.waiting.sleeps.clear();
+    svc.clock.waits.clear();
     claim(12);
     EXPECT_TRUE(announcedWin());
-    EXPECT_EQ(st().patternIndex, 0);
+    EXPECT_EQ(game75().patternIndex(), 0);
     EXPECT_EQ(label(f5(), "Label5")->text(), "Multi Line");
     EXPECT_FALSE(picture(f5(), "Picture8")->isHidden());
 }

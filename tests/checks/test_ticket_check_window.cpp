@@ -30,20 +30,21 @@ public:
     void showCallingPaused() override { ++paused; }
 };
 
-// The Session Manager as the check sees it: what it was asked, in order,
-// and the verdict on show when the win was verified.
-class FakeSession : public QWidget, public SessionWinSteps {
-public:
-    bool autoStartTicked = false;
+// What a running session hears, as the Session Manager would act on it:
+// "verify" for a confirmed win, "start" for a window gone out of sight with
+// "Auto Start" ticked; and the verdict on show when the win was verified.
+struct SessionSteps {
     QStringList steps;
     QString verdictAtVerify;
-    platform::Label *verdict = nullptr;
-    bool autoStart() const override { return autoStartTicked; }
-    void verifyWin() override {
-        steps << QStringLiteral("verify");
-        verdictAtVerify = verdict->text();
+    void listen(Session &session, const platform::Label *verdict) {
+        QObject::connect(&session, &Session::winVerified, [this, verdict] {
+            steps << QStringLiteral("verify");
+            verdictAtVerify = verdict->text();
+        });
+        QObject::connect(&session, &Session::checkClosed, [this, &session] {
+            if (session.autoStart()) steps << QStringLiteral("start");
+        });
     }
-    void startNextStep() override { steps << QStringLiteral("start"); }
 };
 
 class TicketCheckTest : public StartedAppTest {
@@ -52,15 +53,14 @@ protected:
         StartedAppTest::SetUp();
         if (HasFatalFailure()) return;
         callerSlot.setFactory([this] { return caller.get(); });
-        sessionSlot.setFactory([this] { return session.get(); });
         callerSlot.get();
-        check = std::make_unique<TicketCheckWindow>(
-            st(), TicketCheckLinks{platform::WindowLink<TicketCheckOwner>(callerSlot),
-                                   platform::WindowLink<SessionWinSteps>(sessionSlot)});
-        session->verdict = label(check, "Label1");
+        board = app->boardScreen();
+        check = std::make_unique<TicketCheckWindow>(settings(), session(), board, game90(), app->tickets(),
+                                                    platform::WindowLink<TicketCheckOwner>(callerSlot));
+        sessionSteps.listen(session(), label(check, "Label1"));
     }
     void TearDown() override {
-        svc.waiting.duringSleep = nullptr;
+        svc.clock.onWait = nullptr;
         check.reset();
         StartedAppTest::TearDown();
     }
@@ -84,24 +84,28 @@ protected:
                 QTest::keyClicks(QApplication::focusWidget(), QString(ch));
         }
     }
-    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    // A key pressed, and what it starts (a win's display) run to its end.
+    void press(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        svc.clock.runAll();
+    }
 
     // A row of a ticket in the shipped store: its five numbers.
     std::vector<int> row(int ticket, int r) const {
         std::vector<int> numbers;
         for (int c = 0; c < kTicketColumns; ++c)
-            if (int n = app->state().ticketStore90.square(ticket, r * kTicketColumns + c)) numbers.push_back(n);
+            if (int n = app->tickets().square(ticket, r * kTicketColumns + c)) numbers.push_back(n);
         return numbers;
     }
     // A number that is nowhere on the ticket.
     int stranger(int ticket) const {
-        const TicketSquares squares = ticketSquares(app->state().ticketStore90, ticket);
+        const TicketSquares squares = ticketSquares(app->tickets(), ticket);
         for (int n = 1;; ++n)
             if (std::find(squares.begin(), squares.end(), n) == squares.end()) return n;
     }
     QStringList squaresOf(int ticket) const {
         QStringList texts;
-        for (int n : ticketSquares(app->state().ticketStore90, ticket)) texts << (n ? QString::number(n) : QString());
+        for (int n : ticketSquares(app->tickets(), ticket)) texts << (n ? QString::number(n) : QString());
         return texts;
     }
     QStringList squaresShown() const {
@@ -119,14 +123,14 @@ protected:
     // Fresh game: no calls, no win confirmed.
     void newGame() {
         ASSERT_TRUE(app->caller90().clear());
-        st().winConfirmed = 0;
-        st().winFound = false;
+        session().clearWinConfirmed();
+        session().clearWinFound();
     }
 
     std::unique_ptr<FakeCaller90> caller = std::make_unique<FakeCaller90>();
-    std::unique_ptr<FakeSession> session = std::make_unique<FakeSession>();
     platform::FormSlot<FakeCaller90> callerSlot;
-    platform::FormSlot<FakeSession> sessionSlot;
+    BoardScreen board;  // where the players' board is, as the check sees it
+    SessionSteps sessionSteps;
     std::unique_ptr<TicketCheckWindow> check;
 };
 
@@ -169,11 +173,11 @@ TEST_F(TicketCheckTest, WinningRowBlinksUnderBingoAndTheWinIsConfirmed) {
         int redInRow, redInBingo;
     };
     std::vector<Seen> seen;
-    const long long startMs = svc.waiting.nowMs;
-    svc.waiting.duringSleep = [&] {
+    const long long startMs = svc.clock.nowMs;
+    svc.clock.onWait = [&](int) {
         const QImage shot = check->grab().toImage();
         const QRect rowRect = textBox(check, "Text1", 9)->geometry().united(textBox(check, "Text1", 17)->geometry());
-        seen.push_back({svc.waiting.nowMs - startMs, rowColours(1), rowColours(0),
+        seen.push_back({svc.clock.nowMs - startMs, rowColours(1), rowColours(0),
                         picture(check, "Picture1")->isVisible() && picture(check, "Picture2")->isVisible(),
                         redPixels(shot, rowRect), redPixels(shot, picture(check, "Picture1")->geometry())});
         if (seen.size() <= 2)
@@ -181,7 +185,7 @@ TEST_F(TicketCheckTest, WinningRowBlinksUnderBingoAndTheWinIsConfirmed) {
                                             : QStringLiteral("ticket_check_winner.png"));
     };
     press(Qt::Key_Return);
-    svc.waiting.duringSleep = nullptr;
+    svc.clock.onWait = nullptr;
 
     // Eight times hidden for 200 ms, then red for 200 ms, BINGO at both edges.
     ASSERT_EQ(seen.size(), size_t(2 * kWinBlinks));
@@ -194,7 +198,7 @@ TEST_F(TicketCheckTest, WinningRowBlinksUnderBingoAndTheWinIsConfirmed) {
         EXPECT_GT(seen[i].redInBingo, 0) << i;
         EXPECT_EQ(seen[i].redInRow > 0, !hidden) << i;
     }
-    EXPECT_EQ(svc.waiting.nowMs - startMs, 2 * kWinBlinks * kWinBlinkHalfMs);
+    EXPECT_EQ(svc.clock.nowMs - startMs, 2 * kWinBlinks * kWinBlinkHalfMs);
 
     EXPECT_EQ(label(check, "Label1")->text(), "WINNER");
     EXPECT_FALSE(picture(check, "Picture1")->isVisible());
@@ -207,8 +211,8 @@ TEST_F(TicketCheckTest, WinningRowBlinksUnderBingoAndTheWinIsConfirmed) {
     EXPECT_EQ(QApplication::focusWidget(), textBox(check, "Text2"));
     EXPECT_EQ(textBox(check, "Text2")->text(), "");
     EXPECT_EQ(caller->paused, 1) << "the caller's buttons show calling paused";
-    EXPECT_EQ(st().winConfirmed, 1);
-    EXPECT_TRUE(st().winFound);
+    EXPECT_TRUE(session().winConfirmed());
+    EXPECT_TRUE(session().winFound());
 
     // The next number typed shows its ticket; the verdict stays until the next check.
     type(QStringLiteral("7"));
@@ -245,15 +249,17 @@ TEST_F(TicketCheckTest, VerdictFollowsTheStageOnShow) {
         call(c.calls);
         open(c.stage);
         type(QString::number(ticket));
-        const size_t sleepsBefore = svc.waiting.sleeps.size();
-        if (c.click)
+        const size_t waitsBefore = svc.clock.waits.size();
+        if (c.click) {
             QTest::mouseClick(button(check, "Command1"), Qt::LeftButton);
-        else
+            svc.clock.runAll();
+        } else {
             press(Qt::Key_Return);
+        }
         EXPECT_EQ(label(check, "Label1")->text(), c.winner ? "WINNER" : "SORRY NO WIN");
-        EXPECT_EQ(svc.waiting.sleeps.size() - sleepsBefore, c.winner ? size_t(2 * kWinBlinks) : 0u);
-        EXPECT_EQ(st().winConfirmed, c.winner ? 1 : 0);
-        EXPECT_EQ(st().winFound, c.winner);
+        EXPECT_EQ(svc.clock.waits.size() - waitsBefore, c.winner ? size_t(2 * kWinBlinks) : 0u);
+        EXPECT_EQ(session().winConfirmed(), c.winner);
+        EXPECT_EQ(session().winFound(), c.winner);
         if (c.calls == cases[1].calls) keepShot(check->grab().toImage(), QStringLiteral("ticket_check_loser.png"));
         press(Qt::Key_Escape);
     }
@@ -332,9 +338,9 @@ TEST_F(TicketCheckTest, SecondScreenMoveFollowsTheFlashBoard) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         svc.screens.primaryRect = QRect(0, 0, c.primaryWidth, 1080);
-        st().screenWidthPx = std::int16_t(c.boardWidth);
-        st().winCheckToSecondScreen = c.option ? 1 : 0;
-        st().flashBoardOnSecondScreen = c.boardOnSecond;
+        board.rect.setWidth(c.boardWidth);
+        settings().setSecondScreens(settings()->flashBoardToSecondScreen, c.option ? 1 : 0);
+        board.second = c.boardOnSecond;
         check->move(0, 40);
         open(QStringLiteral("ANY LINE"));
         EXPECT_EQ(check->x(), 0) << "opening alone moves nothing";
@@ -351,7 +357,9 @@ TEST_F(TicketCheckTest, WhatIsTypedDuringTheWinDisplayIsHandledAfterIt) {
     open(QStringLiteral("ANY LINE"));
     type(QStringLiteral("42"));
     bool typed = false;
-    svc.waiting.duringSleep = [&] {
+    QStringList entryDuring;
+    svc.clock.onWait = [&](int) {
+        entryDuring << textBox(check, "Text2")->text();
         if (std::exchange(typed, true)) return;
         // A key as the keyboard sends it: queued by the window system.
         using Queued = QWindowSystemInterface::AsynchronousDelivery;
@@ -362,8 +370,8 @@ TEST_F(TicketCheckTest, WhatIsTypedDuringTheWinDisplayIsHandledAfterIt) {
     press(Qt::Key_Return);
     ASSERT_TRUE(typed);
     EXPECT_EQ(label(check, "Label1")->text(), "WINNER");
-    EXPECT_EQ(textBox(check, "Text2")->text(), "") << "a key typed during the win display was handled inside it";
-    EXPECT_EQ(squaresShown(), squaresOf(42));
+    EXPECT_EQ(entryDuring, QStringList(2 * kWinBlinks, QStringLiteral("42")))
+        << "a key typed during the win display was handled inside it";
 
     QCoreApplication::processEvents();
     EXPECT_EQ(textBox(check, "Text2")->text(), "7") << "the key typed during the win display was lost";
@@ -393,7 +401,6 @@ TEST_F(TicketCheckTest, LeavingAfterAConfirmedWinMovesTheSessionOn) {
         {"win, closed", true, true, true, Leave::Close, {verify, start}, ""},
         {"win, the caller window activated", true, true, true, Leave::OtherWindow, {verify}, ""},
     };
-    sessionSlot.get();  // a session runs from the Session Manager
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         newGame();
@@ -401,12 +408,12 @@ TEST_F(TicketCheckTest, LeavingAfterAConfirmedWinMovesTheSessionOn) {
         open(QStringLiteral("ANY LINE"));
         type(QStringLiteral("5"));
         press(Qt::Key_Return);
-        ASSERT_EQ(st().winConfirmed, c.confirmed ? 1 : 0);
-        st().winFound = false;
-        st().sessionRunning = c.sessionRunning;
-        session->autoStartTicked = c.autoStart;
-        session->steps.clear();
-        session->verdictAtVerify = QStringLiteral("not verified");
+        ASSERT_EQ(session().winConfirmed(), c.confirmed);
+        session().clearWinFound();
+        session().setProgress(c.sessionRunning, 0);
+        session().setAutoStart(c.autoStart);
+        sessionSteps.steps.clear();
+        sessionSteps.verdictAtVerify = QStringLiteral("not verified");
 
         switch (c.leave) {
         case Leave::Esc: press(Qt::Key_Escape); break;
@@ -417,37 +424,52 @@ TEST_F(TicketCheckTest, LeavingAfterAConfirmedWinMovesTheSessionOn) {
             break;
         }
         QCoreApplication::processEvents();
-        EXPECT_EQ(session->steps, c.steps);
-        EXPECT_EQ(st().winFound, c.confirmed);
+        EXPECT_EQ(sessionSteps.steps, c.steps);
+        EXPECT_EQ(session().winFound(), c.confirmed);
         if (c.steps.contains(verify)) {
-            EXPECT_EQ(session->verdictAtVerify, c.verdictAtVerify);
+            EXPECT_EQ(sessionSteps.verdictAtVerify, c.verdictAtVerify);
         }
         EXPECT_EQ(check->isVisible(), c.leave == Leave::OtherWindow);
-        st().sessionRunning = false;
+        session().setProgress(false, 0);
         check->hide();
     }
 }
 
-// The window closed during the win display is left once the display is
-// over, with the win confirmed by then, as it would be behind a sleep.
-TEST_F(TicketCheckTest, ClosedDuringTheWinDisplayItIsLeftAfterIt) {
-    sessionSlot.get();
-    st().sessionRunning = true;
-    session->autoStartTicked = true;
+// The window closed during the win display ends the display at once, with
+// the win confirmed, and is left: the session moves on.
+TEST_F(TicketCheckTest, ClosedDuringTheWinDisplayEndsItAndLeaves) {
+    session().setProgress(true, 0);
+    session().setAutoStart(true);
     call(row(5, 0));
     open(QStringLiteral("ANY LINE"));
     type(QStringLiteral("5"));
-    std::optional<QStringList> stepsDuring;
-    svc.waiting.duringSleep = [&] {
-        if (stepsDuring) return;
-        check->close();
-        stepsDuring = session->steps;
+    int waits = 0;
+    svc.clock.onWait = [&](int) {
+        if (++waits == 1) check->close();
     };
     press(Qt::Key_Return);
-    ASSERT_TRUE(stepsDuring);
-    EXPECT_EQ(*stepsDuring, QStringList()) << "the window was left inside the win display";
-    EXPECT_EQ(session->steps, QStringList({"verify", "start"}));
-    EXPECT_EQ(session->verdictAtVerify, "");
-    EXPECT_EQ(st().winConfirmed, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(waits, 1) << "the display went on after the close";
+    EXPECT_EQ(sessionSteps.steps, QStringList({"verify", "start"}));
+    EXPECT_EQ(sessionSteps.verdictAtVerify, "");
+    EXPECT_TRUE(session().winConfirmed());
     EXPECT_FALSE(check->isVisible());
+}
+
+// Enter during the display would show the verdict again: it does nothing,
+// so a stream of Enters queues no further display.
+TEST_F(TicketCheckTest, EnterDuringTheWinDisplayQueuesNoOther) {
+    call(row(5, 0));
+    open(QStringLiteral("ANY LINE"));
+    type(QStringLiteral("5"));
+    int waits = 0;
+    svc.clock.onWait = [&](int) {
+        if (++waits > 10) return;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::mouseClick(button(check, "Command1"), Qt::LeftButton);
+    };
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    svc.clock.runAll();
+    EXPECT_EQ(waits, 2 * kWinBlinks);
 }

@@ -4,7 +4,6 @@
 
 #include "cards/stores.h"
 #include "checks/win_rules.h"
-#include "core/shared_state.h"
 
 using namespace tallyhall;
 
@@ -108,23 +107,6 @@ TEST(TicketCheck, OnlyEntriesUpToTheCountAreCalls) {
     EXPECT_FALSE(CalledNumbers(order, 9999).contains(300));
 }
 
-TEST(CalledNumbers, EachGameReadsItsOwnOrderAndCount) {
-    SharedState s;
-    s.callOrder90[1] = 88;
-    s.callOrder90[2] = 67;
-    s.callCount90 = 1;
-    s.callOrder75[1] = 64;
-    s.callOrder75[2] = 65;
-    s.callCount75 = 2;
-    const CalledNumbers ninety = calledNumbers90(s), seventyFive = calledNumbers75(s);
-    EXPECT_TRUE(ninety.contains(88));
-    EXPECT_FALSE(ninety.contains(67));
-    EXPECT_FALSE(ninety.contains(64));
-    EXPECT_TRUE(seventyFive.contains(64));
-    EXPECT_TRUE(seventyFive.contains(65));
-    EXPECT_FALSE(seventyFive.contains(88));
-}
-
 TEST(TicketCheck, TicketsAreLookedUpByNumber) {
     QByteArray file;
     for (int i = 0; i < TicketStore::kValues; ++i) file += QByteArray::number(i % 91) + ",";
@@ -137,21 +119,4 @@ TEST(TicketCheck, TicketsAreLookedUpByNumber) {
     // Outside the store: an empty ticket, which wins nothing.
     for (int t : {0, -1, 5001}) EXPECT_EQ(ticketSquares(store, t), TicketSquares{}) << t;
     EXPECT_EQ(ticketSquares(TicketStore{}, 1), TicketSquares{});
-}
-
-TEST(TicketCheck, FirstWinIsConfirmedOnce) {
-    struct Case {
-        std::int16_t confirmedBefore;
-        bool foundBefore;
-        std::int16_t confirmedAfter;
-        bool foundAfter;
-    };
-    for (auto c : {Case{0, false, 1, true}, Case{1, false, 1, false}, Case{1, true, 1, true}}) {
-        SharedState s;
-        s.winConfirmed = c.confirmedBefore;
-        s.winFound = c.foundBefore;
-        recordTicketWin(s);
-        EXPECT_EQ(s.winConfirmed, c.confirmedAfter);
-        EXPECT_EQ(s.winFound, c.foundAfter);
-    }
 }

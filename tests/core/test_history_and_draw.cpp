@@ -3,9 +3,9 @@
 #include <array>
 
 #include "caller90/call_names.h"
-#include "caller90/draw.h"
-#include "caller90/history_file.h"
 #include "core/game_counter.h"
+#include "game/draw.h"
+#include "game/history_file.h"
 #include "support/startup_failure.h"
 
 using namespace tallyhall;

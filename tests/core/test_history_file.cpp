@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "caller90/history_file.h"
 #include "core/log_capture.h"
+#include "game/history_file.h"
 #include "platform/regular_file.h"
 #include "support/startup_failure.h"
 
@@ -232,7 +232,7 @@ TEST(HistoryFileOnDisk, ALastLineCutShortIsDroppedAndTheFileRewritten) {
         SCOPED_TRACE(c.what);
         Game g;
         put(g.path, c.bytes);
-        LogCapture log("tallyhall.caller90");
+        LogCapture log("tallyhall.game");
         EXPECT_EQ(readHistoryFile(g.path, c.maxNumber), c.numbers);
         EXPECT_EQ(contents(g.path), c.after);
         EXPECT_FALSE(QFile::exists(g.path + ".tmp"));
@@ -255,7 +255,7 @@ TEST(HistoryFileOnDisk, EveryLineEndedIsAWholeGame) {
         SCOPED_TRACE(bytes.toStdString());
         Game g;
         put(g.path, bytes);
-        LogCapture log("tallyhall.caller90");
+        LogCapture log("tallyhall.game");
         const std::vector<int> game = bytes.isEmpty() ? std::vector<int>() : std::vector<int>{5, 64};
         EXPECT_EQ(readHistoryFile(g.path, 90), game);
         EXPECT_EQ(contents(g.path), bytes);
@@ -276,7 +276,7 @@ TEST(HistoryFileOnDisk, ACutLineThatCannotBeRewrittenIsStillDropped) {
     Game g;
     put(g.path, " 5 \r\n 6");
     QDir().mkdir(g.path + ".tmp");  // the atomic write cannot make its temporary file
-    LogCapture log("tallyhall.caller90");
+    LogCapture log("tallyhall.game");
     EXPECT_EQ(readHistoryFile(g.path, 90), std::vector<int>{5});
     EXPECT_EQ(contents(g.path), " 5 \r\n 6");
     ASSERT_EQ(log.warnings.size(), 1);

@@ -14,8 +14,8 @@ const QByteArray kDefaults =
     " 0 \r\n 0 \r\n 1 \r\n 4 \r\n 4 \r\n-2147483648 \r\n 0 \r\n 0 \r\n 16777215 \r\n-2147483643 \r\n"
     "\r\n\r\n\r\n 50 \r\n 1 \r\n 0 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
 
-SharedState read(const QByteArray &bytes) {
-    SharedState s;
+SettingsValues read(const QByteArray &bytes) {
+    SettingsValues s;
     readSettings(bytes, s);
     return s;
 }
@@ -32,10 +32,10 @@ QByteArray withLine(int line, const QByteArray &value) {
 
 }  // namespace
 
-TEST(SettingsFile, NewFileHasTheDefaultBytes) { EXPECT_EQ(defaultSettingsBytes(SharedState{}), kDefaults); }
+TEST(SettingsFile, NewFileHasTheDefaultBytes) { EXPECT_EQ(defaultSettingsBytes(SettingsValues{}), kDefaults); }
 
 TEST(SettingsFile, DefaultsReadBackWithColoursAsTexts) {
-    SharedState s = read(kDefaults);
+    SettingsValues s = read(kDefaults);
     EXPECT_EQ(s.startAs75, 0);
     EXPECT_EQ(s.backdropActive, 1);
     EXPECT_EQ(s.callSpeed90, 4.0f);
@@ -49,7 +49,7 @@ TEST(SettingsFile, DefaultsReadBackWithColoursAsTexts) {
 }
 
 TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
-    SharedState s = read(kDefaults);
+    SettingsValues s = read(kDefaults);
     s.callSpeed90 = 1.5f;
     s.callSpeed75 = 10.0f;
     s.gameCounter = 99999;
@@ -62,7 +62,7 @@ TEST(SettingsFile, WrittenValuesReadBackUnchanged) {
               " 0 \r\n0 \r\n 1 \r\n 1.5 \r\n 10 \r\n-2147483648 \r\n 0 \r\n 0 \r\n255\r\n-2147483643 \r\n"
               "Eyes down, \"folks\"\r\n\"Quoted\r\nTrailing  \r\n 50 \r\n 1 \r\n 1 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n"
               " 99999 \r\n 0 \r\n 0 \r\n 0 \r\n");
-    SharedState back = read(bytes);
+    SettingsValues back = read(bytes);
     EXPECT_EQ(back.callSpeed90, 1.5f);
     EXPECT_EQ(speedControlValue(back.callSpeed90), 1500);
     EXPECT_EQ(back.gameCounter, 99999);
@@ -102,7 +102,7 @@ TEST(SettingsFile, BadFilesFailWithTheirNumber) {
 }
 
 TEST(SettingsFile, AFailedReadLeavesTheStateAsItWas) {
-    SharedState s;
+    SettingsValues s;
     s.gameCounter = 7;
     s.dotMatrixText[0] = QStringLiteral("kept");
     EXPECT_THROW(readSettings(withLine(4, " 1 "), s), StartupError);
@@ -111,7 +111,7 @@ TEST(SettingsFile, AFailedReadLeavesTheStateAsItWas) {
 }
 
 TEST(SettingsFile, ANewFileKeepsTheTextsAndSessionCountAlreadyHeld) {
-    SharedState s;
+    SettingsValues s;
     s.dotMatrixText = {QStringLiteral("one"), QString(), QStringLiteral("three")};
     s.sessionGameCount = 4;
     const QList<QByteArray> lines = defaultSettingsBytes(s).split('\n');
@@ -122,7 +122,7 @@ TEST(SettingsFile, ANewFileKeepsTheTextsAndSessionCountAlreadyHeld) {
 }
 
 TEST(SettingsFile, LenientWhereTheColourIsOnlyPainted) {
-    SharedState s = read(withLine(10, "teal"));
+    SettingsValues s = read(withLine(10, "teal"));
     EXPECT_EQ(colourFromText(s.flashBoardBackColour), std::nullopt);  // painted black
     EXPECT_EQ(failureOf(withLine(2, "navy")), 0);
     EXPECT_EQ(failureOf(withLine(4, " 1.5 ")), 0);

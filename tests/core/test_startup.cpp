@@ -6,11 +6,11 @@
 #include <QMap>
 #include <functional>
 
-#include "caller90/history_file.h"
 #include "cards/stores.h"
 #include "core/log_capture.h"
 #include "core/settings_file.h"
 #include "core/startup_error.h"
+#include "game/history_file.h"
 #include "support/controls.h"
 #include "support/test_app.h"
 
@@ -100,16 +100,17 @@ TEST_F(StartupTest, FirstStartWritesTheDefaultFiles) {
     EXPECT_TRUE(read("System/NumStoreFile.txt").isEmpty());
     EXPECT_TRUE(read("System/Num75StoreFile.txt").isEmpty());
 
-    EXPECT_EQ(colourFromText(st().boardFontColour), 16777215);
-    EXPECT_EQ(st().callSpeed90, 4.0f);
-    EXPECT_EQ(st().callInterval90, 4000);
+    EXPECT_EQ(colourFromText(settings()->boardFontColour), 16777215);
+    EXPECT_EQ(settings()->callSpeed90, 4.0f);
+    EXPECT_EQ(game90().options().callIntervalMs, 4000);
     EXPECT_EQ(textBox(f1(), "Text3")->text(), "4");
-    EXPECT_EQ(st().gameCounter, 0);
+    EXPECT_EQ(settings()->gameCounter, 0);
     EXPECT_TRUE(f1()->isVisible());
-    EXPECT_FALSE(app->form5()->isVisible());
-    EXPECT_TRUE(st().cardStoreLoaded);
+    EXPECT_FALSE(app->window(Role::Caller75)->isVisible());
+    EXPECT_FALSE(app->tickets().empty());
+    EXPECT_FALSE(app->cards().empty());
     EXPECT_TRUE(svc.dialogs.shown.empty());
-    EXPECT_FALSE(app->form13()->isVisible());  // the splash has gone
+    EXPECT_FALSE(app->window(Role::Splash)->isVisible());  // the splash has gone
 }
 
 TEST_F(StartupTest, NormalCloseSavesTheSettingsAsTexts) {
@@ -134,9 +135,9 @@ TEST_F(StartupTest, SavedSettingsComeBack) {
           lineReplaced(lineReplaced(lineReplaced(kSavedSettings, 4, " 1.5 "), 21, " 99999 "), 22, " 1 "));
     ASSERT_TRUE(start());
     EXPECT_EQ(textBox(f1(), "Text3")->text(), "1.5");
-    EXPECT_EQ(st().callInterval90, 1500);
-    EXPECT_EQ(st().gameCounter, 99999);
-    EXPECT_EQ(checkBox(app->form16(), "Check4")->value(), 1);
+    EXPECT_EQ(game90().options().callIntervalMs, 1500);
+    EXPECT_EQ(settings()->gameCounter, 99999);
+    EXPECT_EQ(checkBox(app->window(Role::Settings), "Check4")->value(), 1);
     closeProgram();
     const QList<QByteArray> lines = read("System/Setuplog.txt").split('\n');
     EXPECT_EQ(lines[3], " 1.5 \r");
@@ -147,9 +148,9 @@ TEST_F(StartupTest, StartAs75ShowsOnlyThe75BallWindowButRestoresThe90BallGame) {
     write("System/Setuplog.txt", lineReplaced(kSavedSettings, 1, " 1 "));
     write("System/NumStoreFile.txt", " 5 \r\n 17 \r\n");
     ASSERT_TRUE(start());
-    EXPECT_TRUE(app->form5()->isVisible());
+    EXPECT_TRUE(app->window(Role::Caller75)->isVisible());
     EXPECT_FALSE(f1()->isVisible());
-    EXPECT_EQ(st().callCount90, 2);
+    EXPECT_EQ(game90().count(), 2);
     EXPECT_FALSE(picture(f1(), "Picture1", 17)->isHidden());
 }
 
@@ -306,17 +307,17 @@ TEST_F(StartupTest, ALastHistoryLineCutShortIsDroppedAtStartUp) {
         std::function<bool(StartupTest &, int)> lit;
     };
     const Case cases[] = {
-        {"NumStoreFile.txt", [](StartupTest &t) { return int(t.st().callCount90); },
+        {"NumStoreFile.txt", [](StartupTest &t) { return int(t.game90().count()); },
          [](StartupTest &t, int n) { return !picture(t.f1(), "Picture1", n)->isHidden(); }},
-        {"Num75StoreFile.txt", [](StartupTest &t) { return int(t.st().callCount75); },
-         [](StartupTest &t, int n) { return !picture(t.app->form5(), "Picture2", n)->isHidden(); }},
+        {"Num75StoreFile.txt", [](StartupTest &t) { return int(t.game75().count()); },
+         [](StartupTest &t, int n) { return !picture(t.app->window(Role::Caller75), "Picture2", n)->isHidden(); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         completeFolder();
         const QString relative = QStringLiteral("System/") + QLatin1String(c.file);
         write(relative, " 5 \r\n 17 \r\n 6");  // " 64 \r\n" cut short
-        LogCapture log("tallyhall.caller90");
+        LogCapture log("tallyhall.game");
         ASSERT_TRUE(start());
         EXPECT_TRUE(svc.dialogs.shown.empty());
         EXPECT_EQ(c.count(*this), 2);
@@ -334,12 +335,12 @@ TEST_F(StartupTest, ALastHistoryLineCutShortIsDroppedAtStartUp) {
 
 TEST_F(StartupTest, StoresAreReadOncePerRun) {
     ASSERT_TRUE(start());
-    const int first = st().ticketStore90.square(1, 0) + st().ticketStore90.square(1, 1);
+    const int first = app->tickets().square(1, 0) + app->tickets().square(1, 1);
     QFile::remove(file("System/Cardarray.txt"));
-    app->slot2().unload();
-    app->form2();  // loading the sheet again reads nothing
-    EXPECT_EQ(st().ticketStore90.square(1, 0) + st().ticketStore90.square(1, 1), first);
-    EXPECT_FALSE(app->form13()->isVisible());
+    app->unload(Role::TicketSheet);
+    app->window(Role::TicketSheet);  // loading the sheet again reads nothing
+    EXPECT_EQ(app->tickets().square(1, 0) + app->tickets().square(1, 1), first);
+    EXPECT_FALSE(app->window(Role::Splash)->isVisible());
 }
 
 TEST_F(StartupTest, FolderNamesMatchWhateverTheirCase) {
@@ -356,7 +357,8 @@ TEST_F(StartupTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {
     const auto before = snapshot();
 
     Application second(root());
-    EXPECT_FALSE(second.start());
+    second.start();
+    EXPECT_FALSE(second.startedOk());
     EXPECT_EQ(svc.dialogs.texts(), QStringList{"Tallyhall is already running from this folder."});
     EXPECT_EQ(snapshot(), before);
 
@@ -403,8 +405,8 @@ TEST_F(StartupTest, ATakeBackCutOffLeavesTheGameAsItWas) {
     write("System/Num75StoreFile.txt", " 5 \r\n 17 \r\n 70 \r\n");
     write("System/Num75StoreFile.txt.tmp", " 5 \r\n 1");
     ASSERT_TRUE(start());
-    EXPECT_EQ(st().callCount75, 3);
-    EXPECT_EQ(st().currentNumber75, 70);
+    EXPECT_EQ(game75().count(), 3);
+    EXPECT_EQ(game75().current(), 70);
     EXPECT_EQ(read("System/Num75StoreFile.txt"), " 5 \r\n 17 \r\n 70 \r\n");
     EXPECT_FALSE(exists("System/Num75StoreFile.txt.tmp"));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 
 #include "platform/qt_sound.h"
 
@@ -18,8 +19,12 @@ TEST(NoSoundDevice, PlaysNothingAndHoldsNothingUp) {
     for (bool wait : {true, false, true}) {
         QElapsedTimer t;
         t.start();
-        sound.play(chime, wait);
-        EXPECT_LT(t.elapsed(), 5000) << "a play waited for a device that is not there";
+        bool ended = false;
+        sound.play(chime, nullptr, [&] { ended = true; });
+        EXPECT_LT(t.elapsed(), 1000) << "a play held the caller";
+        if (wait) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000)) << "a play waited for a device that is not there";
+        }
     }
     sound.shutDown();
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 #include <cmath>
 
@@ -62,6 +63,14 @@ QString writeWav(const QString &path, const std::vector<qint16> &samples) {
     return path;
 }
 
+// Plays a sound and runs the window's events until the service says it has
+// been heard to its end, as a call that waits for it does.
+void playToEnd(Sound &sound, const QString &path) {
+    bool ended = false;
+    sound.play(path, nullptr, [&] { ended = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 30000)) << "the sound never ended";
+}
+
 }  // namespace
 
 TEST(Sound, StartSoundIsHeardAndTheCallWaitsForIt) {
@@ -79,7 +88,7 @@ TEST(Sound, StartSoundIsHeardAndTheCallWaitsForIt) {
         for (int i = 0; i < 6; ++i) {
             QElapsedTimer t;
             t.start();
-            sound->play(kChime, true);
+            playToEnd(*sound, kChime);
             waited.push_back(t.elapsed());
         }
     });
@@ -98,7 +107,7 @@ TEST(Sound, AVoiceDoesNotHoldTheCallAndAMissingFileStillChimes) {
     const auto voice = server->record([&] {
         QElapsedTimer t;
         t.start();
-        sound->play(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/Sound/Male/7.wav"), false);
+        sound->play(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/Sound/Male/7.wav"));
         returnedAfter = t.elapsed();
         QElapsedTimer hold;  // let it play out while the events run
         hold.start();
@@ -107,7 +116,7 @@ TEST(Sound, AVoiceDoesNotHoldTheCallAndAMissingFileStillChimes) {
     EXPECT_GT(peak(voice), 1000);
     EXPECT_LT(returnedAfter, 500) << "a play without waiting held the caller";
 
-    const auto chime = server->record([&] { sound->play("/nonexistent/start.wav", true); });
+    const auto chime = server->record([&] { playToEnd(*sound, "/nonexistent/start.wav"); });
     EXPECT_GT(peak(chime), 1000) << "a missing file played nothing";
 }
 
@@ -128,7 +137,7 @@ TEST(Sound, AClipAfterSilenceIsHeardFromItsFirstSample) {
     ASSERT_TRUE(rec.running()) << rec.error().toStdString();
     for (int i = 0; i < kPlays; ++i) {
         runEvents(1000);  // silence
-        sound->play(file, true);
+        playToEnd(*sound, file);
     }
     runEvents(300);
     const std::vector<qint16> take = rec.stop();
@@ -156,11 +165,11 @@ TEST(Sound, AClipAfterALongSilenceIsHeardWhole) {
     const QString file = writeWav(dir.filePath("sweep.wav"), clip);
     ASSERT_FALSE(file.isEmpty());
 
-    sound->play(file, true);
+    playToEnd(*sound, file);
     Recording rec(*server);
     ASSERT_TRUE(rec.running()) << rec.error().toStdString();
     runEvents(16000);  // longer than the output keeps playing silence (15 s)
-    sound->play(file, true);
+    playToEnd(*sound, file);
     runEvents(300);
     const std::vector<qint16> take = rec.stop();
 
@@ -187,7 +196,7 @@ TEST(Sound, AWaitedPlayReturnsOnceTheClipHasBeenHeardToItsEnd) {
     std::vector<qint64> returnedAt;  // recording samples when each play returned
     for (int i = 0; i < kPlays; ++i) {
         runEvents(500);
-        sound->play(file, true);
+        playToEnd(*sound, file);
         returnedAt.push_back(rec.samplesSoFar());
     }
     runEvents(300);
@@ -232,7 +241,7 @@ TEST(Sound, ANewCallCutsTheLastShortAndOnlyThatOne) {
     ASSERT_TRUE(rec.running()) << rec.error().toStdString();
     runEvents(300);
     for (size_t i = 0; i < std::size(calls); ++i) {
-        sound->play(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/Sound/") + calls[i].file, false);
+        sound->play(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/Sound/") + calls[i].file);
         const int ms = calls[i].playsForMs ? calls[i].playsForMs : int(clips[i].size() * 1000 / Recording::kRate) + 300;
         runEvents(ms);
     }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "support/clip_match.h"
 #include "support/controls.h"
 #include "support/sound_server.h"
 #include "support/test_app.h"
@@ -64,7 +65,7 @@ protected:
         QString why;
         server_ = SoundServer::shared(&why);
         if (!server_) GTEST_SKIP() << "no sound server here: " << why.toStdString();
-        svc.useQtSoundAndWaiting();
+        svc.useQtSoundAndClock();
         // The shipped voices and chime, as the program folder holds them.
         const QDir from(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/Sound"));
         for (const QString &rel : {QStringLiteral("."), QStringLiteral("Male"), QStringLiteral("Female")}) {
@@ -74,10 +75,10 @@ protected:
         }
         ASSERT_TRUE(start());
         listBox(f1(), "List1")->choose(4);  // "Voice on"
-        ASSERT_TRUE(st().voiceOn90);
+        ASSERT_TRUE(game90().options().voiceOn);
     }
     QString voiceFile(int n) {
-        const char *folder = st().voiceMale != 0 ? "Male" : "Female";
+        const char *folder = settings()->voiceMale != 0 ? "Male" : "Female";
         return file(QStringLiteral("System/Sound/%1/%2.wav").arg(folder).arg(n));
     }
     int whoas() const {
@@ -108,7 +109,7 @@ TEST_F(VoiceCallTest, ASpokenCallComesOutWholeAndAtOnce) {
         willDraw({n});
         const qint64 clickAt = rec.samplesSoFar();
         QTest::mouseClick(button(f1(), "Start"), Qt::LeftButton);
-        EXPECT_EQ(st().currentNumber90, n);
+        EXPECT_EQ(game90().current(), n);
         runEvents(own.endMs + 500);
         std::vector<qint16> take = rec.stop();
         ASSERT_LT(clickAt, qint64(take.size()));
@@ -127,6 +128,8 @@ TEST_F(VoiceCallTest, ASpokenCallComesOutWholeAndAtOnce) {
             EXPECT_TRUE(ownPause) << "a silence of " << gap.lengthMs << " ms at " << gap.startMs
                                   << " ms into the voice";
         }
+        ASSERT_TRUE(runEventsUntil([&] { return button(f1(), "Start")->isEnabled(); }, 15000))
+            << "the call never ended";
         const std::string tag = "call" + std::to_string(n);
         RecordProperty(tag + "LatencyMs", latencyMs);
         RecordProperty(tag + "LengthMs", heard.lengthMs());
@@ -137,44 +140,53 @@ TEST_F(VoiceCallTest, ASpokenCallComesOutWholeAndAtOnce) {
     }
 }
 
-// Automatic calling with the voice, game after game, while other work keeps
-// every core busy. The pace is a tenth of the fastest the operator can set
-// (150 ms a call, slices of 15 ms): every voice is cut short by the next
-// call's, and each call still handles events ten times in its pause, so the
-// sound service starts, stops and is reached from inside the pause ten times
-// as often as at 1.5 s. One call a game also plays the start sound, waited.
-TEST_F(VoiceCallTest, AutomaticCallingWithTheVoiceLastsGameAfterGameUnderLoad) {
-    constexpr int kGames = 4;
-    st().callInterval90 = 150;
-    svc.dialogs.answers.assign(kGames, platform::Answer::No);  // "Increase game counter?", if asked
+// Automatic calling at the fastest speed with the voice on, while other work
+// keeps every core busy, as on a hall's PC: every number is heard whole. The
+// longest clips come first, each longer than the call speed, so the next call
+// must wait for the voice to end. Set TALLYHALL_EVENING_CALLS to call that many
+// numbers (up to 90) instead, for an evening's figures.
+TEST_F(VoiceCallTest, AtTheFastestSpeedEveryNumberIsHeardWhole) {
+    const int calls = std::clamp(qEnvironmentVariableIntValue("TALLYHALL_EVENING_CALLS"), 0, 90) ?: 24;
+    std::vector<int> draws{27, 57, 65, 75, 77};  // the longest clips
+    for (int n = 1; int(draws.size()) < calls; ++n)
+        if (std::find(draws.begin(), draws.end(), n) == draws.end()) draws.push_back(n);
+    draws.resize(size_t(calls));
+    scrollBar(f1(), "VScroll1")->setValue(1500);
+    std::vector<std::vector<qint16>> clips;
+    for (int n : draws) {
+        int rate = 0;
+        clips.push_back(readMonoWav(voiceFile(n), &rate));
+        ASSERT_EQ(rate, Recording::kRate) << n;
+    }
+    willDraw(draws);
 
     CpuLoad load;
     Recording rec(*server_);
     ASSERT_TRUE(rec.running()) << rec.error().toStdString();
-    QTimer chime;          // the start sound for one call in the middle of each game
-    bool soundOn = false;  // through the option list, as the operator switches it
-    QObject::connect(&chime, &QTimer::timeout, [&] {
-        if ((st().callCount90 % 90 == 44) != soundOn) {
-            soundOn = !soundOn;
-            listBox(f1(), "List1")->choose(5);
-        }
-    });
-    chime.start(5);
-
+    runEvents(300);
     QElapsedTimer clock;
     clock.start();
-    for (int game = 1; game <= kGames; ++game) {
-        button(f1(), "Command4")->click();
-        ASSERT_TRUE(runEventsUntil([&] { return whoas() == game; }, 120000))
-            << "game " << game << " stopped after " << st().callCount90 << " calls";
-        EXPECT_EQ(st().callCount90, 0) << "the 91st call resets the game";
-    }
-    chime.stop();
-    RecordProperty("calls", kGames * 91);
-    RecordProperty("seconds", int(clock.elapsed() / 1000));
+    typeKey(f1(), Qt::Key_A);  // automatic calling
+    ASSERT_TRUE(runEventsUntil([&] { return game90().count() >= calls; }, calls * 5000)) << "calling stopped";
+    button(f1(), "Command5")->click();  // pause
+    ASSERT_TRUE(runEventsUntil([&] { return button(f1(), "Start")->isEnabled(); }, 10000));
+    runEvents(500);
+    const qint64 seconds = clock.elapsed() / 1000;
     const std::vector<qint16> take = rec.stop();
-    EXPECT_GT(peak(take), 1000) << "nothing was heard";
+    EXPECT_EQ(game90().count(), calls);
+
+    std::vector<const std::vector<qint16> *> plays;
+    for (const auto &clip : clips) plays.push_back(&clip);
+    const std::vector<ClipHeard> heard = hearInOrder(take, plays, Recording::kRate, 6000);
+    int cut = 0;
+    for (size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_TRUE(heard[i].whole()) << "call " << i + 1 << " (" << draws[i] << "): found " << heard[i].found
+                                      << ", start lost " << heard[i].lostAtStartMs << " ms, cut " << heard[i].cutMs()
+                                      << " ms, missing " << heard[i].missingMs << " ms";
+        cut += !heard[i].whole();
+    }
+    RecordProperty("clips", int(heard.size()));
+    RecordProperty("cutClips", cut);
+    RecordProperty("seconds", int(seconds));
     RecordProperty("longestSilenceMs", listen(take, Recording::kRate).longestGapMs());
-    for (const QString &t : svc.dialogs.texts())
-        EXPECT_TRUE(t == "Whoa there you've gone a bit too far!" || t == "Increase game counter?") << t.toStdString();
 }

@@ -308,7 +308,7 @@ TEST_F(OnX, A90BallClaimIsCheckedByTheTicketNumber) {
         EXPECT_EQ(claim("42", "ticket "), complete ? "ticket 0042 against ANY TWO LINES : WINNER"
                                                    : "ticket 0042 against ANY TWO LINES : SORRY NO WIN");
         if (complete) {
-            QThread::msleep(2500);  // the win display
+            QThread::msleep(3500);  // the win display: Enter meanwhile would do nothing
             EXPECT_EQ(claim("6000", "ticket "), "ticket 4999 against ANY TWO LINES : SORRY NO WIN");
             x_.key("Escape");
             ASSERT_TRUE(waitFor([&] { return x_.focused().width() == callerWidth_; }, 5000))
@@ -348,6 +348,6 @@ TEST_F(OnX, A75BallClaimIsCheckedFromTheFlashBoard) {
     x_.key("space");
     ASSERT_TRUE(waitFor([&] { return x_.focused().width() < kScreenW; }, 5000)) << "no check window";
     EXPECT_EQ(claim("12", "card "), "card 12 WINNER");
-    QThread::msleep(3000);  // the win display
+    QThread::msleep(4000);  // the win display: Enter meanwhile would do nothing
     EXPECT_EQ(claim("13", "card "), "card 13 SORRY NO WIN");
 }

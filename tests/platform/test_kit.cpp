@@ -164,7 +164,7 @@ TEST(Kit, KeyPreviewSeesKeysOnceWhateverHasTheFocus) {
     QTest::keyClick(form.button, Qt::Key_A);  // the focused button ignores it
     QTest::keyClick(&form, Qt::Key_Return);   // the window itself
     QTest::keyClick(form.button, Qt::Key_F1);
-    EXPECT_EQ(form.released, (std::vector<int>{65, 13, 112}));
+    EXPECT_EQ(form.released, (std::vector<int>{Qt::Key_A, Qt::Key_Return, Qt::Key_F1}));
 }
 
 TEST(Kit, ControlArrayElementsAreNamedWithTheirIndex) {

@@ -1,12 +1,11 @@
 #pragma once
-// A game's core on a temporary folder: its history file, the shared state and
-// a random source whose draws the test decides.
+// A game's core on a temporary folder: its history file and a random source
+// whose draws the test decides.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/shared_state.h"
 #include "support/startup_failure.h"
 #include "support/test_app.h"
 
@@ -28,7 +27,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    SharedState s;
     FixedRandom rng;
 
 private:

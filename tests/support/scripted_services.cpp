@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <utility>
 
 #include "platform/print_picture.h"
@@ -41,16 +42,51 @@ QStringList ScriptedDialogs::texts() const {
     return out;
 }
 
-void ScriptedWaiting::sleepMs(int ms) {
-    sleeps.push_back(ms);
-    if (duringSleep) duringSleep();
-    nowMs += ms;
+void ScriptedClock::after(int ms, QObject *context, std::function<void()> step) {
+    waits.push_back(ms);
+    if (onWait) onWait(ms);
+    pending_.push_back({nowMs + std::max(ms, 0), order_++, context, context != nullptr, std::move(step)});
 }
 
-void ScriptedWaiting::handlePendingEvents() {
-    ++eventRounds;
-    if (duringPause) duringPause();
+bool ScriptedClock::runNext(long long until) {
+    auto next = std::min_element(pending_.begin(), pending_.end(), [](const Pending &a, const Pending &b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    if (next == pending_.end() || next->due > until) return false;
+    Pending p = std::move(*next);
+    pending_.erase(next);
+    nowMs = std::max(nowMs, p.due);
+    if (!p.hasContext || p.context) p.step();
     QCoreApplication::processEvents();
+    return true;
+}
+
+void ScriptedClock::advance(long long ms) {
+    const long long until = nowMs + ms;
+    while (runNext(until)) {}
+    nowMs = until;
+}
+
+bool ScriptedClock::runAll(long long limitMs) {
+    const long long until = nowMs + limitMs;
+    while (runNext(until)) {}
+    return idle();
+}
+
+bool ScriptedClock::idle() const {
+    return std::none_of(pending_.begin(), pending_.end(), [](const Pending &p) { return !p.hasContext || p.context; });
+}
+
+long long ScriptedClock::nextDueIn() const {
+    long long best = -1;
+    for (const Pending &p : pending_)
+        if ((!p.hasContext || p.context) && (best < 0 || p.due - nowMs < best)) best = p.due - nowMs;
+    return best;
+}
+
+void ScriptedSound::play(const QString &path, QObject *context, std::function<void()> ended) {
+    played.push_back({path, bool(ended)});
+    if (ended) clock_.after(lengthMs ? lengthMs(path) : clipMs, context, std::move(ended));
 }
 
 struct ScriptedPrinter::Job {
@@ -117,16 +153,16 @@ bool ScriptedPrinter::endDocument(QString *error) {
 }
 
 ScriptedServices::ScriptedServices() {
-    setServices(Services{&dialogs, &sound, &waiting, &printer, &capture, &editor, &screens});
+    setServices(Services{&dialogs, &sound, &clock, &printer, &capture, &editor, &screens});
 }
 
 ScriptedServices::~ScriptedServices() { setServices(Services{}); }
 
-void ScriptedServices::useQtSoundAndWaiting() {
+void ScriptedServices::useQtSoundAndClock() {
     Services s = services();
     const Services real = qtServices();
     s.sound = real.sound;
-    s.waiting = real.waiting;
+    s.clock = real.clock;
     setServices(s);
 }
 

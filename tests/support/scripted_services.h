@@ -2,6 +2,7 @@
 // Scripted stand-ins for the platform services: dialogs answer from a queue
 // and record what they showed, sound and time are recorded, and the clock
 // is virtual so a ten-second pause takes no time.
+#include <QPointer>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -31,28 +32,55 @@ public:
     QStringList texts() const;
 };
 
+// A virtual clock: steps run when the test moves the clock on, so a ten
+// second pause takes no time and a test can look in at any moment of it.
+class ScriptedClock final : public platform::Clock {
+public:
+    long long nowMs = 0;
+    std::vector<int> waits;  // every wait asked for, in order
+    // Runs as each wait is asked for: a look at the moment it begins.
+    std::function<void(int ms)> onWait;
+    void after(int ms, QObject *context, std::function<void()> step) override;
+    // Runs, in time order, every step that falls due within `ms` from now;
+    // the events those steps post are handled after each.
+    void advance(long long ms);
+    // Runs everything pending and whatever that asks for, up to `limitMs`
+    // ahead; false when something was still pending then.
+    bool runAll(long long limitMs = 3600 * 1000);
+    bool idle() const;
+    // The first pending step's time from now, or -1 when none is.
+    long long nextDueIn() const;
+
+private:
+    struct Pending {
+        long long due;
+        unsigned long order;
+        QPointer<QObject> context;
+        bool hasContext;
+        std::function<void()> step;
+    };
+    bool runNext(long long until);
+    std::vector<Pending> pending_;
+    unsigned long order_ = 0;
+};
+
 struct Played {
     QString path;
-    bool wait;
+    bool waited;  // someone waits for its end
 };
 
+// Sounds are recorded; each lasts `clipMs` on the virtual clock, or as long
+// as `lengthMs` says for its file.
 class ScriptedSound final : public platform::Sound {
 public:
+    explicit ScriptedSound(ScriptedClock &clock) : clock_(clock) {}
     std::vector<Played> played;
-    void play(const QString &path, bool wait) override { played.push_back({path, wait}); }
-};
+    int clipMs = 0;
+    std::function<int(const QString &path)> lengthMs;
+    void play(const QString &path, QObject *context, std::function<void()> ended) override;
 
-class ScriptedWaiting final : public platform::Waiting {
-public:
-    long long nowMs = 0;  // the virtual clock
-    std::vector<int> sleeps;
-    int eventRounds = 0;
-    int drops = 0;
-    std::function<void()> duringPause;  // runs at each round of pending events
-    std::function<void()> duringSleep;  // runs at each sleep, the clock at its start
-    void sleepMs(int ms) override;
-    void handlePendingEvents() override;
-    void dropQueuedClicks(QWidget *) override { ++drops; }
+private:
+    ScriptedClock &clock_;
 };
 
 // A PDF file per job, written only when the job is handed over, with what
@@ -104,17 +132,17 @@ public:
 // All of them together, installed as the program's services while alive.
 struct ScriptedServices {
     ScriptedDialogs dialogs;
-    ScriptedSound sound;
-    ScriptedWaiting waiting;
+    ScriptedClock clock;
+    ScriptedSound sound{clock};
     ScriptedPrinter printer;
     platform::WidgetCapture capture;
     ScriptedEditor editor;
     ScriptedScreens screens;
     ScriptedServices();
     ~ScriptedServices();
-    // The program's own sound and waiting services in place of the scripted
-    // ones, for tests that listen to a real sound server in real time.
-    void useQtSoundAndWaiting();
+    // The program's own sound and clock in place of the scripted ones, for
+    // tests that listen to a real sound server in real time.
+    void useQtSoundAndClock();
 };
 
 }  // namespace tallyhall::testing

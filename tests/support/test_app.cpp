@@ -1,5 +1,6 @@
 #include "support/test_app.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -61,16 +62,31 @@ bool AppTest::start(const std::vector<int> &draws) {
     auto source = std::make_unique<FixedRandom>(FixedRandom::drawing(draws, 90));
     rng = source.get();
     app = std::make_unique<Application>(root(), std::move(source));
-    return app->start();
+    app->start();
+    // A slow read of the stores finishes start-up later, behind the splash.
+    if (app->starting() && !QTest::qWaitFor([this] { return !app->starting(); }, 60000)) return false;
+    // The program settles as it does before the operator's first move: the
+    // caller window's first paint brings the backdrop behind it.
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    if (!app->startedOk()) return false;
+    // The offscreen platform makes the backdrop active when it shows; the
+    // operator's window is the one a window manager leaves active.
+    QWidget *caller = settings()->startAs75 == 1 ? f5() : f1();
+    QApplication::setActiveWindow(caller);
+    QCoreApplication::processEvents();
+    return true;
 }
 
 void AppTest::willDraw(const std::vector<int> &numbers) { rng->push(FixedRandom::drawing(numbers, 90)); }
 
 void AppTest::call(const std::vector<int> &numbers) {
     willDraw(numbers);
-    for (size_t i = 0; i < numbers.size(); ++i) button(app->form1(), "Start")->click();
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        button(f1(), "Start")->click();
+        svc.clock.runAll();  // the call's pause, when the voice is on
+    }
 }
 
-void AppTest::closeProgram() { app->form1()->close(); }
+void AppTest::closeProgram() { f1()->close(); }
 
 }  // namespace tallyhall::testing

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/application.h"
+#include "app/application.h"
+#include "support/controls.h"
 #include "support/scripted_services.h"
 
 // Readable failure messages for the program's texts.
@@ -34,6 +35,14 @@ private:
 // focus widget, or to the window when nothing inside it has the focus.
 void typeKey(QWidget *window, Qt::Key key);
 
+// A window as its class, for a test that calls it directly.
+template <class W>
+W *as(QWidget *w) {
+    auto *typed = dynamic_cast<W *>(w);
+    if (!typed) throw std::runtime_error("the window is not of the class asked for");
+    return typed;
+}
+
 class AppTest : public ::testing::Test {
 public:
     void SetUp() override;
@@ -55,10 +64,23 @@ public:
     // Closes the caller window as the operator would, ending the run.
     void closeProgram();
 
-    CallerWindow90 *f1() { return app->form1(); }
-    FlashBoard90 *f3() { return app->form3(); }
-    HistoryWindow90 *f8() { return app->form8(); }
-    SharedState &st() { return app->state(); }
+    // The windows as a person finds them, built on first touch: find their
+    // controls by name (support/controls.h).
+    QWidget *win(Role role) { return app->window(role); }
+    QWidget *f1() { return win(Role::Caller90); }
+    QWidget *f3() { return win(Role::Board90); }
+    QWidget *f5() { return win(Role::Caller75); }
+    QWidget *f6() { return win(Role::Board75); }
+    QWidget *f8() { return win(Role::History90); }
+    QWidget *f14() { return win(Role::TicketCheck); }
+    QWidget *f15() { return win(Role::CardCheck); }
+    Settings &settings() { return app->settings(); }
+    Session &session() { return app->session(); }
+    Caller90 &game90() { return app->caller90(); }
+    Caller75 &game75() { return app->caller75(); }
+    // Moves the virtual clock on until nothing waits on it: a call's pause,
+    // a win's display.
+    void settle() { ASSERT_TRUE(svc.clock.runAll()); }
 
     ScriptedServices svc;
     std::unique_ptr<Application> app;

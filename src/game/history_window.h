@@ -1,7 +1,7 @@
 #pragma once
-// HistoryWindow90 and HistoryWindow75: the narrow windows listing a game's calls, latest first,
-// docked to the right of their caller window.
-#include "caller90/history_view.h"
+// The narrow windows listing a game's calls, latest first, docked to the
+// right of their caller window: one for each game, alike but for their size.
+#include "game/history_view.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -19,6 +19,8 @@ public:
         int followGapTwips;  // ... and while following it
     };
     HistoryWindow(HistoryOwner &owner, const Design &design);
+    static const Design kNinety;       // Form8
+    static const Design kSeventyFive;  // Form9
 
     // Caption of row i when the game has `count` calls in `order` (1-based).
     static QString rowCaption(int i, int count, std::span<const std::int16_t> order);
@@ -30,6 +32,7 @@ public:
     // The dock box is ticked: the window keeps beside its owner.
     bool docked() const override { return dockCheck_->value() == 1; }
     void stopFollowing() override { following_ = false; }
+    void showList() override { show(); }
     // Places the window beside its owner.
     void dock();
 
@@ -53,18 +56,6 @@ private:
     QPointer<QWidget> owner_;
     Design design_;
     bool following_ = false;
-};
-
-class HistoryWindow90 final : public HistoryWindow {
-    Q_OBJECT
-public:
-    explicit HistoryWindow90(HistoryOwner &owner);
-};
-
-class HistoryWindow75 final : public HistoryWindow {
-    Q_OBJECT
-public:
-    explicit HistoryWindow75(HistoryOwner &owner);
 };
 
 }  // namespace tallyhall

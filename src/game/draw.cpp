@@ -1,4 +1,4 @@
-#include "caller90/draw.h"
+#include "game/draw.h"
 
 #include <QRandomGenerator>
 

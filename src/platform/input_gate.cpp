@@ -1,4 +1,4 @@
-#include "platform/input_hold.h"
+#include "platform/input_gate.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -7,11 +7,11 @@
 namespace tallyhall::platform {
 
 namespace {
-
 bool isKey(QEvent::Type t) { return t == QEvent::KeyPress || t == QEvent::KeyRelease; }
+}  // namespace
 
-bool isPersonsInput(QEvent::Type t) {
-    switch (t) {
+bool isPersonsInput(const QEvent *e) {
+    switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
@@ -22,11 +22,11 @@ bool isPersonsInput(QEvent::Type t) {
     }
 }
 
-}  // namespace
+InputGate::InputGate(QWidget *window, Rule rule) : window_(window), rule_(std::move(rule)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
-InputHold::InputHold(QWidget *window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
-
-InputHold::~InputHold() {
+InputGate::~InputGate() {
     QCoreApplication::instance()->removeEventFilter(this);
     if (!window_) return;
     for (Held &h : held_) {
@@ -36,11 +36,19 @@ InputHold::~InputHold() {
     }
 }
 
-bool InputHold::eventFilter(QObject *o, QEvent *e) {
-    if (!window_ || !o->isWidgetType() || !isPersonsInput(e->type())) return false;
+InputGate::Rule InputGate::holdAll() {
+    return [](QObject *, const QEvent *) { return Gate::Hold; };
+}
+
+bool InputGate::eventFilter(QObject *o, QEvent *e) {
+    if (!window_ || !o->isWidgetType() || !isPersonsInput(e)) return false;
     if (static_cast<QWidget *>(o)->window() != window_) return false;
-    held_.push_back({o, std::unique_ptr<QEvent>(e->clone())});
-    return true;
+    switch (rule_(o, e)) {
+    case Gate::Pass: return false;
+    case Gate::Drop: return true;
+    case Gate::Hold: held_.push_back({o, std::unique_ptr<QEvent>(e->clone())}); return true;
+    }
+    return false;
 }
 
 }  // namespace tallyhall::platform

@@ -4,6 +4,7 @@
 
 #include "caller75/caller75.h"
 #include "caller75/patterns.h"
+#include "game/flash_board.h"
 
 namespace tallyhall {
 
@@ -15,11 +16,9 @@ struct PatternView {
     bool multiLine = false;
 };
 
-// What the 75-ball caller (CallerWindow75) asks of the players' board (FlashBoard75).
-class Board75 {
+// What the 75-ball caller (CallerWindow75) asks of the players' board.
+class Board75 : public FlashBoard {
 public:
-    virtual ~Board75() = default;
-    virtual bool showing() const = 0;
     // A call: the previous number ends its blink lit; the new number, its
     // letter and the count show, and on a showing board the number blinks.
     virtual void showCall(const Call75 &call, int previous) = 0;
@@ -31,9 +30,6 @@ public:
     // The game as it stands (a restore); a cleared game.
     virtual void showGame() = 0;
     virtual void clearGame() = 0;
-    virtual void stopBlink() = 0;
-    // The instruction line of the mode the board is in, after a reset.
-    virtual void showModeLine(bool manual) = 0;
     // Automatic calling ticks: "Game Paused" and the key line go before the
     // call, and the key line once a number is called.
     virtual void hidePausedAndKeyLine() = 0;
@@ -44,24 +40,11 @@ public:
     // The pattern card follows the caller's grid; the animation its frames.
     virtual void showPattern(const PatternView &pattern) = 0;
     virtual void showMultiLineFrame(const QImage &frame) = 0;
-    virtual void showGameCounter() = 0;
-    virtual void showCounterFrame(bool shown) = 0;
-    virtual void focusBoard() = 0;
 };
 
-// What the board asks of the 75-ball caller window (CallerWindow75).
-class BoardOwner75 {
+// What the board asks of the 75-ball caller window.
+class BoardOwner75 : public BoardOwner {
 public:
-    virtual ~BoardOwner75() = default;
-    virtual bool autoCalling() const = 0;
-    virtual void startAutoCalling() = 0;
-    virtual void stopAutoCalling() = 0;
-    virtual void callNumber() = 0;
-    virtual void reset() = 0;
-    // The caller's check button, as a click on it.
-    virtual void checkCall() = 0;
-    // The board has closed (its E key): the caller window takes over.
-    virtual void boardClosed() = 0;
     // A click on the pattern card: the pattern picker opens.
     virtual void openPatternPicker() = 0;
 };

@@ -1,6 +1,5 @@
 #pragma once
-// A call history window (HistoryWindow90, HistoryWindow75) and its caller window, as each sees
-// the other.
+// A call history window and its caller window, as each sees the other.
 #include <QWidget>
 #include <cstdint>
 #include <span>
@@ -17,8 +16,11 @@ public:
     virtual void hideRow(int i) = 0;
     // The list back at its top, as a reset leaves it.
     virtual void scrollToTop() = 0;
+    // The dock box is ticked: the window keeps beside its owner.
     virtual bool docked() const = 0;
     virtual void stopFollowing() = 0;
+    // Shown, beside its owner when docked.
+    virtual void showList() = 0;
 };
 
 class HistoryOwner {
@@ -27,6 +29,9 @@ public:
     virtual QWidget *ownerWindow() = 0;
     // A new history window closes the owner's option list.
     virtual void hidePopups() = 0;
+    // The show step (the dock box was clicked): rebuilt beside the owner
+    // when docked, rows refilled, shown.
+    virtual void showHistory() = 0;
 };
 
 }  // namespace tallyhall

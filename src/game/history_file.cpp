@@ -1,4 +1,4 @@
-#include "caller90/history_file.h"
+#include "game/history_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +13,7 @@ namespace tallyhall {
 namespace {
 
 // The folder's category, the one the caller window logs under.
-Q_LOGGING_CATEGORY(lcHistory, "tallyhall.caller90", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcHistory, "tallyhall.game", QtWarningMsg)
 
 bool replaceFile(const QString &path, const QByteArray &bytes, QString *why = nullptr) {
     // A file the system keeps read-only stays as it is, as it would for an

@@ -1,5 +1,5 @@
-// HistoryWindow90 and HistoryWindow75: the call history windows.
-#include "caller90/history_window.h"
+// The call history windows.
+#include "game/history_window.h"
 
 #include <QEvent>
 
@@ -118,10 +118,7 @@ void HistoryWindow::onUnload() {
     Q_EMIT closed();
 }
 
-HistoryWindow90::HistoryWindow90(HistoryOwner &owner)
-    : HistoryWindow(owner, {QStringLiteral("Form8"), 90, 6945, 105, 200, 200}) {}
-
-HistoryWindow75::HistoryWindow75(HistoryOwner &owner)
-    : HistoryWindow(owner, {QStringLiteral("Form9"), 75, 6765, 120, 200, 180}) {}
+const HistoryWindow::Design HistoryWindow::kNinety{QStringLiteral("Form8"), 90, 6945, 105, 200, 200};
+const HistoryWindow::Design HistoryWindow::kSeventyFive{QStringLiteral("Form9"), 75, 6765, 120, 200, 180};
 
 }  // namespace tallyhall

@@ -1,4 +1,4 @@
-#include "core/call_timing.h"
+#include "game/call_timing.h"
 
 #include <cmath>
 
