@@ -131,6 +131,7 @@ void PatternPickerWindow::showPicker(bool forSessionRow) {
         centreOn(services().screens->primary());
         placed_ = true;
     }
+    if (!isVisible()) rememberOpener();
     show();
     raise();
     activateWindow();

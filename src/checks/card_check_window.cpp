@@ -19,6 +19,7 @@ const Colour kBlack = rgbHex(0x000000);
 void CardCheckWindow::openCheck(const PatternView &pattern) {
     pattern_ = pattern;
     paintPattern(pattern.multiLine ? CardSquareSet{} : squaresOfMarks(pattern.marks));
+    if (!isVisible()) rememberOpener();
     show();
     raise();  // over a full-screen flash board too
     activateWindow();

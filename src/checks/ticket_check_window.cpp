@@ -140,6 +140,7 @@ void TicketCheckWindow::buildBingo() {
 // ---- Opening and leaving
 
 void TicketCheckWindow::openCheck(const QString &stageText) {
+    if (!isVisible()) rememberOpener();
     show();
     stageText_->setText(stageText);
     raise();  // above a full-screen flash board too

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -122,6 +123,19 @@ void Form::closeEvent(QCloseEvent *e) {
 void Form::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
     onResized();
+}
+
+void Form::rememberOpener() {
+    QWidget *active = QApplication::activeWindow();
+    opener_ = active != this ? active : nullptr;
+}
+
+void Form::hideEvent(QHideEvent *e) {
+    QWidget::hideEvent(e);
+    if (QWidget *opener = std::exchange(opener_, nullptr); opener && opener->isVisible() && !opener->isMinimized()) {
+        opener->raise();
+        opener->activateWindow();
+    }
 }
 
 void Form::moveEvent(QMoveEvent *e) {

@@ -39,6 +39,11 @@ public:
 
     bool isMinimised() const { return windowState() & Qt::WindowMinimized; }
 
+    // About to be shown from the window that is active now (a check opened
+    // from the players' board): when this one hides, that window gets the
+    // focus back, so its keys work at once.
+    void rememberOpener();
+
     // For a screen-sized window that is hidden: once the hide is done, its
     // native window and the screenful of pixels behind it are given back;
     // the next show makes them again.
@@ -58,6 +63,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void childEvent(QChildEvent *e) override;
 
 private:
@@ -65,7 +71,8 @@ private:
     bool firstReceiver(QObject *o) const;
     void dispatchKey(QKeyEvent *ke);
     bool keyPreview_ = false;
-    QList<int> pressed_;  // keys pressed here and not yet released
+    QList<int> pressed_;        // keys pressed here and not yet released
+    QPointer<QWidget> opener_;  // gets the focus back when this window hides
 };
 
 // Holds one window: built on first use, as a first touch would; unloading

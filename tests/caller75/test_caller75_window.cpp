@@ -1,4 +1,5 @@
 // The 75-ball caller window, driven as the operator drives it.
+#include <QDir>
 #include <QMenuBar>
 #include <QTest>
 
@@ -292,4 +293,56 @@ TEST_F(Caller75WindowTest, PatternsPickedOnTheFlashBoardShowAlikeOnTheGridAndThe
     EXPECT_EQ(label(board, "Label4")->text(), "N");
     EXPECT_EQ(label(board, "Label1")->text(), "33");
     EXPECT_EQ(label(board, "Label2")->text(), "1");
+}
+
+// A click on the board during a call's voiced pause takes effect whole once
+// the call has ended: a row declared free shows its marker and calls its
+// numbers, each a whole call; the check then skips that letter.
+TEST_F(Caller75WindowTest, ARowDeclaredFreeDuringAPauseIsCalledWholeAfterIt) {
+    boardActive();
+    listBox(f5(), "List1")->choose(4);  // "Voice on": every call pauses
+    willDraw75({40});
+    button(f5(), "Start2")->click();
+    svc.clock.advance(100);       // into the pause
+    clickBoard(QPoint(700, 20));  // the B strip
+    EXPECT_TRUE(label(f5(), "Label10")->isHidden()) << "half an effect during the pause";
+    EXPECT_EQ(game75().count(), 1);
+    svc.clock.runAll();  // the pause, then the row, call by call
+    EXPECT_FALSE(label(f5(), "Label10")->isHidden());
+    EXPECT_TRUE(game75().freeLetters()[0]);
+    EXPECT_EQ(game75().count(), 16);
+    for (int n = 1; n <= 15; ++n) EXPECT_TRUE(game75().isCalled(n)) << n;
+    EXPECT_EQ(svc.clock.nowMs, 16 * 4000);  // each of them paused for the call speed
+}
+
+// A take-back the disk does not take would come back after a restart: the
+// board stays as it was, and the operator is told.
+TEST_F(Caller75WindowTest, ATakeBackThatCannotBeWrittenLeavesTheBoardAsItWas) {
+    call75({5, 20});
+    boardActive();
+    ASSERT_TRUE(QDir().mkpath(file("System/Num75StoreFile.txt.tmp")));  // the rewrite cannot make its file
+    QTest::mouseClick(picture(f5(), "Picture2", 20), Qt::LeftButton);
+    EXPECT_EQ(svc.dialogs.texts().size(), 1);
+    EXPECT_TRUE(svc.dialogs.texts().value(0).startsWith("The game's history file could not be rewritten"));
+    EXPECT_EQ(game75().count(), 2);
+    EXPECT_FALSE(picture(f5(), "Picture2", 20)->isHidden());
+    EXPECT_EQ(label(f5(), "Label2")->text(), "20");
+    EXPECT_EQ(label(f5(), "Label3")->text(), "2");
+    EXPECT_EQ(history(), " 5 \r\n 20 \r\n");
+}
+
+// Minimising a caller window closes the windows that go with it, its own
+// history window among them when it is not docked, and none of the other
+// game's.
+TEST_F(Caller75WindowTest, MinimisingClosesItsOwnToolsAndNotTheOtherGames) {
+    typeKey(f5(), Qt::Key_H);
+    ASSERT_TRUE(f9()->isVisible());
+    checkBox(f9(), "Check1")->click();  // undocked
+    QWidget *history90 = win(Role::History90);
+    checkBox(history90, "Check1")->click();  // the 90-ball one undocked too
+    ASSERT_NE(app->loadedWindow(Role::History90), nullptr);
+    f5()->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->loadedWindow(Role::History75), nullptr) << "the 75-ball history stayed";
+    EXPECT_NE(app->loadedWindow(Role::History90), nullptr) << "the 90-ball history went with the 75-ball window";
 }

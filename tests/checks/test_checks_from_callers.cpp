@@ -29,6 +29,7 @@ protected:
     // The caller types the ticket number into the focused entry and presses Enter.
     void claim(const QString &typed) {
         // The operator waits for the window to come up before typing.
+        QCoreApplication::processEvents();
         f14()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f14()));
         QWidget *entry = f14()->focusWidget();
@@ -56,6 +57,7 @@ protected:
     }
     // The caller types the card number into the check window and presses Enter.
     void claim(int card) {
+        QCoreApplication::processEvents();
         f15()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f15()));
         QWidget *entry = f15()->focusWidget();
@@ -144,4 +146,25 @@ TEST_F(ChecksFromCallers, AMultiLineClaimStepsTheCallersGridAndComesBackToMultiL
     EXPECT_EQ(game75().patternIndex(), 0);
     EXPECT_EQ(label(f5(), "Label5")->text(), "Multi Line");
     EXPECT_FALSE(picture(f5(), "Picture8")->isHidden());
+}
+
+// Where the players' board goes is settled at start-up, as when the board
+// was made then: a check opened before the board has ever been shown follows
+// it to the second screen all the same.
+class ChecksBeforeTheBoard : public AppTest {};
+
+TEST_F(ChecksBeforeTheBoard, TheCheckFollowsTheBoardToTheSecondScreen) {
+    AppTest &t = *this;
+    t.svc.screens.secondRect = QRect(1920, 0, 1920, 1080);
+    // No backdrop; the board and the check on the second screen.
+    t.write("System/Setuplog.txt",
+            " 0 \r\n0 \r\n 0 \r\n 4 \r\n 4 \r\n-2147483648 \r\n 0 \r\n 0 \r\n16777215 \r\n-2147483643 \r\n"
+            "\r\n\r\n\r\n 50 \r\n 1 \r\n 1 \r\n 0 \r\n 5 \r\n 0 \r\n 100 \r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n");
+    ASSERT_TRUE(t.start());
+    EXPECT_EQ(t.app->loadedWindow(Role::Board90), nullptr);
+    QTest::mouseClick(button(t.f1(), "Command6"), Qt::LeftButton);
+    QTest::keyClicks(t.f14()->focusWidget(), QStringLiteral("42"));
+    QTest::keyClick(t.f14()->focusWidget(), Qt::Key_Return);
+    t.svc.clock.runAll();
+    EXPECT_GE(t.f14()->x(), 1920) << "the check stayed on the operator's screen";
 }

@@ -262,6 +262,7 @@ TEST_F(TicketCheckTest, VerdictFollowsTheStageOnShow) {
         EXPECT_EQ(session().winFound(), c.winner);
         if (c.calls == cases[1].calls) keepShot(check->grab().toImage(), QStringLiteral("ticket_check_loser.png"));
         press(Qt::Key_Escape);
+        QCoreApplication::processEvents();  // the caller window gets the focus back
     }
 }
 
