@@ -325,4 +325,24 @@ void Application::showSettingsAt(const QPoint &topLeft) {
 
 void Application::showBackdropBehind() { dynamic_cast<Backdrop *>(window(Role::Backdrop))->showBehind(); }
 
+// ---- Printing
+
+void Application::openTicketSheet() {}
+
+void Application::openCardPages() {}
+
+// ---- The N Counter
+
+void Application::openNCounter() {}
+
+// ---- The dot-matrix sign
+
+void Application::showDotMatrix() {}
+
+// ---- The session
+
+void Application::openSessionManager(Game) {}
+
+void Application::sessionStartKey() {}
+
 }  // namespace tallyhall

@@ -88,6 +88,12 @@ public:
     void showHelp() override;
     void showSettingsAt(const QPoint &topLeft) override;
     void showBackdropBehind() override;
+    void openTicketSheet() override;
+    void openCardPages() override;
+    void openNCounter() override;
+    void showDotMatrix() override;
+    void openSessionManager(Game from) override;
+    void sessionStartKey() override;
 
 Q_SIGNALS:
     void startupDone(bool ok);

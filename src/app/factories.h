@@ -22,5 +22,12 @@ QWidget *makeTicketCheck(Application &app);
 QWidget *makeCardCheck(Application &app);
 QWidget *makeSettingsWindow(Application &app);
 QWidget *makePatternPicker(Application &app);
+QWidget *makeCardPages(Application &app);
+QWidget *makeNCounter(Application &app);
+QWidget *makeNCounterLarge(Application &app);
+QWidget *makeDotMatrix(Application &app);
+QWidget *makeSessionManager(Application &app);
+QWidget *makeCountdown(Application &app);
+QWidget *makeSingleCard(Application &app);
 
 }  // namespace tallyhall

@@ -31,6 +31,13 @@ const std::array<WindowRow, kWindowCount> kWindows = {{
     {Role::CardCheck,     "Form15", k75,   true,  false, Keep,     Keep,     makeCardCheck},
     {Role::Settings,      "Form16", kBoth, true,  false, Hide,     Hide,     makeSettingsWindow},
     {Role::PatternPicker, "Form17", k75,   true,  false, Keep,     Keep,     makePatternPicker},
+    {Role::CardPages,     "Form7",  k75,   true,  false, Keep,     Keep,     makeCardPages},
+    {Role::NCounter,      "Form11", kBoth, true,  false, Close,    Close,    makeNCounter},
+    {Role::NCounterLarge, "Form12", kBoth, false, false, Keep,     Keep,     makeNCounterLarge},
+    {Role::DotMatrix,     "Form18", kBoth, false, false, Close,    Close,    makeDotMatrix},
+    {Role::SessionManager,"Form19", kBoth, false, false, Close,    Close,    makeSessionManager},
+    {Role::Countdown,     "Form20", kBoth, false, false, Keep,     Keep,     makeCountdown},
+    {Role::SingleCard,    "Form21", k75,   true,  false, Keep,     Hide,     makeSingleCard},
 }};
 // clang-format on
 

@@ -29,6 +29,13 @@ enum class Role {
     CardCheck,
     Settings,
     PatternPicker,
+    CardPages,
+    NCounter,
+    NCounterLarge,
+    DotMatrix,
+    SessionManager,
+    Countdown,
+    SingleCard,
     Count
 };
 

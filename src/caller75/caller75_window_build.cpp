@@ -228,8 +228,10 @@ void CallerWindow75::connectHandlers() {
     });
     connect(fullScreenButton_, &QPushButton::clicked, this, [this] { fullScreenPlay(); });
     connect(checkButton_, &QPushButton::clicked, this, [this] { startCheck(); });
-    connect(cardPagesButton_, &QPushButton::clicked, this,
-            [this] { hideTools(); });  // the card pages come with printing
+    connect(cardPagesButton_, &QPushButton::clicked, this, [this] {
+        hideTools();
+        shell_.openCardPages();
+    });
     connect(showPatternCheck_, &CheckBox::clickEvent, this, [this] {
         settings_.setPrintShowPattern(showPatternCheck_->value() == 1);
         if (settings_->printShowPattern) checkButton_->setFocus();

@@ -198,7 +198,10 @@ void CallerWindow90::connectHandlers() {
     });
     connect(stageTimer_, &Timer::tick, this, &CallerWindow90::stageTick);
     connect(sevenTfiveMenu_, &QAction::triggered, this, [this] { switchTo75(); });
-    connect(cardMenu_, &QAction::triggered, this, [this] { hideTools(); });  // the ticket sheet comes with printing
+    connect(cardMenu_, &QAction::triggered, this, [this] {
+        hideTools();
+        shell_.openTicketSheet();
+    });
 }
 
 }  // namespace tallyhall

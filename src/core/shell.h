@@ -27,6 +27,15 @@ public:
     virtual void showSettingsAt(const QPoint &topLeft) = 0;
     // The backdrop behind every other window, when it is in use.
     virtual void showBackdropBehind() = 0;
+
+    // The tools the callers' menus, buttons and keys open.
+    virtual void openTicketSheet() = 0;
+    virtual void openCardPages() = 0;
+    virtual void openNCounter() = 0;
+    virtual void showDotMatrix() = 0;
+    virtual void openSessionManager(Game from) = 0;
+    // S in a caller window: the Session Manager's Start, when it shows.
+    virtual void sessionStartKey() = 0;
 };
 
 }  // namespace tallyhall

@@ -69,9 +69,18 @@ void CallerWindow::connectShared(QMenuBar *menuBar) {
         c_.options->hide();
         shell_.showHelp();
     });
-    // Windows still to come: each menu at least closes the option list.
-    for (const char *name : {"Smanager", "dotMatrix", "ncounter"})
-        connect(action(name), &QAction::triggered, this, [this] { hideTools(); });
+    connect(action("Smanager"), &QAction::triggered, this, [this] {
+        c_.options->hide();
+        shell_.openSessionManager(design_.game);
+    });
+    connect(action("ncounter"), &QAction::triggered, this, [this] {
+        hideTools();
+        shell_.openNCounter();
+    });
+    connect(action("dotMatrix"), &QAction::triggered, this, [this] {
+        c_.options->hide();
+        shell_.showDotMatrix();
+    });
 }
 
 // ---- The call
@@ -311,7 +320,9 @@ void CallerWindow::keyReleased(int code) {
     case Qt::Key_F: c_.fullScreen->click(); break;
     case Qt::Key_H: showHistory(); break;
     case Qt::Key_R: reset(); break;
-    default: break;  // D and S open windows still to come
+    case Qt::Key_D: shell_.showDotMatrix(); break;
+    case Qt::Key_S: shell_.sessionStartKey(); break;
+    default: break;
     }
 }
 
