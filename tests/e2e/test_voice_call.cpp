@@ -180,9 +180,13 @@ TEST_F(VoiceCallTest, AtTheFastestSpeedEveryNumberIsHeardWhole) {
     const std::vector<ClipHeard> heard = hearInOrder(take, plays, Recording::kRate, 6000);
     int cut = 0;
     for (size_t i = 0; i < heard.size(); ++i) {
+        // Where the next call's voice began tells a clip cut by the next
+        // call from one the output played late or broken.
+        const qint64 nextAtMs = i + 1 < heard.size() ? (heard[i + 1].at - heard[i].at) * 1000 / Recording::kRate : -1;
         EXPECT_TRUE(heard[i].whole()) << "call " << i + 1 << " (" << draws[i] << "): found " << heard[i].found
                                       << ", start lost " << heard[i].lostAtStartMs << " ms, cut " << heard[i].cutMs()
-                                      << " ms, missing " << heard[i].missingMs << " ms";
+                                      << " ms, missing " << heard[i].missingMs << " ms, heard to " << heard[i].heardToMs
+                                      << " of " << heard[i].soundToMs << " ms, the next began at " << nextAtMs << " ms";
         cut += !heard[i].whole();
     }
     RecordProperty("clips", int(heard.size()));

@@ -245,4 +245,28 @@ TEST(ClipMatch, TellsAWholeClipFromOneLostAtItsStartOrCutShort) {
     EXPECT_FALSE(none.whole());
 }
 
+// A call whose voice says what the one before ended with ("pick and mix,
+// twenty-six", then "twenty-eight, in a state"), each heard whole: the second
+// is found where it played, not in the first one's voice.
+TEST(ClipMatch, FindsAClipThatBeginsAsTheOneBeforeEnded) {
+    constexpr int rate = 22050;
+    const std::vector<qint16> twenty = tone(rate, 400, 600, 1800, 4);
+    std::vector<qint16> six = tone(rate, 500, 2000, 900, 5), eight = twenty;
+    six.insert(six.end(), twenty.begin(), twenty.end());
+    const std::vector<qint16> state = tone(rate, 500, 900, 2400, 6);
+    eight.insert(eight.end(), state.begin(), state.end());
+    std::vector<qint16> rec(size_t(rate / 4), 0);
+    rec.insert(rec.end(), six.begin(), six.end());
+    rec.resize(rec.size() + size_t(rate / 2), 0);
+    const qint64 eightAt = qint64(rec.size());
+    rec.insert(rec.end(), eight.begin(), eight.end());
+    rec.resize(rec.size() + size_t(rate / 4), 0);
+
+    const std::vector<ClipHeard> heard = hearInOrder(rec, {&six, &eight}, rate, 3000);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(heard[0].whole());
+    EXPECT_EQ(heard[1].at, eightAt);
+    EXPECT_TRUE(heard[1].whole());
+}
+
 }  // namespace

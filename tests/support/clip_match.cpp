@@ -192,9 +192,14 @@ std::vector<ClipHeard> hearInOrder(const std::vector<qint16> &recording,
     const qint64 maxGap = qint64(rate) * maxGapMs / 1000;
     for (const std::vector<qint16> *clip : plays) {
         heard.push_back(hearClip(recording, *clip, rate, from, from + maxGap));
-        // The next play starts later than this one: a call takes longer than
+        // The next play starts no earlier than this one was last heard (it
+        // cuts it there, at the soonest): searched from before that, its
+        // opening would be found in this clip's own voice when both begin
+        // alike ("twenty-six", "twenty-eight"). And a call takes longer than
         // 50 ms, and a clip matches itself a few samples off.
-        if (heard.back().found) from = heard.back().at + rate / 20;
+        const ClipHeard &h = heard.back();
+        const qint64 block = qint64(rate) * ClipHeard::kBlockMs / 1000;
+        if (h.found) from = h.at + std::max<qint64>(rate / 20, qint64(h.heardToMs) * rate / 1000 - 2 * block);
     }
     return heard;
 }

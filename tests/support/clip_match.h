@@ -35,7 +35,8 @@ ClipHeard hearClip(const std::vector<qint16> &recording, const std::vector<qint1
 
 // A run of plays, in the order they were made (a clip may come again): each
 // is looked for after the one before it was found, at most `maxGapMs` later
-// (from the recording's start for the first), and judged. An evening of
+// (from the recording's start for the first), and judged. A play is
+// looked for only after the one before it was last heard. An evening of
 // automatic calling is counted this way, its cut clips by !whole().
 std::vector<ClipHeard> hearInOrder(const std::vector<qint16> &recording,
                                    const std::vector<const std::vector<qint16> *> &plays, int rate, int maxGapMs);
