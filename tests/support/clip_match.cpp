@@ -188,18 +188,29 @@ ClipHeard hearClip(const std::vector<qint16> &recording, const std::vector<qint1
 std::vector<ClipHeard> hearInOrder(const std::vector<qint16> &recording,
                                    const std::vector<const std::vector<qint16> *> &plays, int rate, int maxGapMs) {
     std::vector<ClipHeard> heard;
-    qint64 from = 0;
+    qint64 from = 0;       // the earliest first sample of the next play
+    qint64 soundFrom = 0;  // the earliest sound of the next play
     const qint64 maxGap = qint64(rate) * maxGapMs / 1000;
     for (const std::vector<qint16> *clip : plays) {
-        heard.push_back(hearClip(recording, *clip, rate, from, from + maxGap));
-        // The next play starts no earlier than this one was last heard (it
+        // A clip's leading silence may play under the end of the one before,
+        // so it is its sound that comes no earlier than that end.
+        const auto first =
+            std::find_if(clip->begin(), clip->end(), [](qint16 v) { return std::abs(int(v)) > kSoundPeak; });
+        const qint64 soundAt = first - clip->begin();
+        const qint64 lo = std::max(from, soundFrom - soundAt);
+        heard.push_back(hearClip(recording, *clip, rate, lo, lo + maxGap));
+        // The next play sounds no earlier than this one was last heard (it
         // cuts it there, at the soonest): searched from before that, its
         // opening would be found in this clip's own voice when both begin
-        // alike ("twenty-six", "twenty-eight"). And a call takes longer than
-        // 50 ms, and a clip matches itself a few samples off.
+        // alike ("twenty-six", "twenty-eight"). Where it was last heard is
+        // known to some 100 ms: one voice's blocks match the next's opening
+        // by chance for a few blocks. And a call takes longer than 50 ms, and
+        // a clip matches itself a few samples off.
         const ClipHeard &h = heard.back();
-        const qint64 block = qint64(rate) * ClipHeard::kBlockMs / 1000;
-        if (h.found) from = h.at + std::max<qint64>(rate / 20, qint64(h.heardToMs) * rate / 1000 - 2 * block);
+        if (h.found) {
+            from = h.at + rate / 20;
+            soundFrom = h.at + qint64(h.heardToMs) * rate / 1000 - rate / 10;
+        }
     }
     return heard;
 }
