@@ -73,7 +73,7 @@ void CardPagesWindow::buildCards() {
     }
     numbers_.create(QStringLiteral("Text6"), 0, 3, [this](int c) {
         auto *t = new TextBox(body_);
-        t->setGeometry(twipsRect(kCardCorner[c], 2 * 408 + 30, 360 + 2 * 408 + 225, 345, 165));
+        t->setGeometry(twipsRect(kCardCorner[c], 2 * 408 + 15, 360 + 2 * 408 + 225, 390, 165));
         t->setFrame(false);
         t->setReadOnly(true);
         t->setFocusPolicy(Qt::NoFocus);
