@@ -46,6 +46,7 @@ void CardPagesWindow::openPages() {
     show();
     raise();
     activateWindow();
+    pageBox_->setFocus();  // a caret in a foot box could be printed
     pageTyped();
     applyPrintOptions();
     if (SingleCard *single = links_.singleCard.ifLoaded(); single && memory_.singleCard != 0)
@@ -60,6 +61,7 @@ void CardPagesWindow::showAt(const QPoint &topLeft) {
     show();
     raise();
     activateWindow();
+    pageBox_->setFocus();
 }
 
 void CardPagesWindow::loadPage(int page) {

@@ -36,6 +36,7 @@ void SingleCardWindow::showAt(const QPoint &topLeft, const CardShades &shades) {
     show();
     raise();
     activateWindow();
+    cardBox_->setFocus();  // a caret in the foot box could be printed
     cardTyped();
     for (int s = 1; s <= 25; ++s)
         if (TextBox *square = squares_[size_t(s - 1)]) square->setBackColor(shades[size_t(s - 1)]);

@@ -43,6 +43,8 @@ void TicketSheetWindow::openSheet() {
     show();
     raise();
     activateWindow();
+    // On the page box: a caret in a foot box could be printed.
+    pageBox_->setFocus();
     showPage();
 }
 
