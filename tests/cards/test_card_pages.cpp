@@ -355,9 +355,15 @@ TEST_F(CardPagesTest, TheCardsFitThePrintedRectangle) {
                 << w->objectName().toStdString() << " " << c->objectName().toStdString() << " is not printed whole";
         }
     }
+    if (qEnvironmentVariable("TALLYHALL_SHOTS").isEmpty()) return;
+    settings().setPatternColour(QString::number(rgb(0xFF, 0xD2, 0x7A)));
     click(checkBox(f5(), "Check1"));
-    click(button(f5(), "Command5"));
+    for (int i = 0; i < 5; ++i) click(button(f5(), "Command5"));
+    ASSERT_EQ(label(f5(), "Label5")->text(), "Diamond");
     open();
+    typeInto(textBox(pages(), "Text8", 0), "Friday, Main Hall");
+    click(button(pages(), "Command1"));  // the focus off the foot text
+    settle();
     keepShot(pages(), QStringLiteral("card_pages.png"));
     openSingle();
     keepShot(single(), QStringLiteral("single_card.png"));

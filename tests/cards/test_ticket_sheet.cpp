@@ -146,10 +146,11 @@ TEST_F(TicketSheetTest, TheSheetFitsItsWindowAndThePrintedRectangle) {
                 << name.toStdString() << " overlaps " << o->objectName().toStdString();
         }
     }
-    keepShot(sheet(), QStringLiteral("ticket_sheet.png"));
     const QString shots = qEnvironmentVariable("TALLYHALL_SHOTS");
     if (shots.isEmpty()) return;
-    print(1);
+    typeInto(textBox(sheet(), "Text6"), "Friday, Main Hall");
+    print(1);  // the sheet goes on to page 2
+    keepShot(sheet(), QStringLiteral("ticket_sheet.png"));
     QFile::copy(svc.printer.jobs.back().file, QDir(shots).filePath("ticket_sheet.pdf"));
 }
 
