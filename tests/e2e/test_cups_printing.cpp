@@ -277,11 +277,9 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgramThroughCups, TicketPagesAndCardPagesArriveAsJobsWithTheStoresNumbers) {
+TEST_F(ProgramThroughCups, TwoTicketPagesFromPage416ArriveAsPages416And1) {
     using namespace tallyhall;
     using namespace tallyhall::testing;
-
-    // Two ticket pages from page 416: pages 416 and 1.
     menuItem(f1(), "Card")->trigger();
     QWidget *sheet = win(Role::TicketSheet);
     typeInto(textBox(sheet, "Text4"), "416");
@@ -289,18 +287,22 @@ TEST_F(ProgramThroughCups, TicketPagesAndCardPagesArriveAsJobsWithTheStoresNumbe
     click(button(sheet, "Command2"));
     settle();
     ASSERT_TRUE(svc.dialogs.texts().isEmpty()) << svc.dialogs.texts().join(' ').toStdString();
-    const std::vector<tallyhall::testing::PrintedPage> tickets = release(Sheet::Tickets90);
+    const std::vector<PrintedPage> tickets = release(Sheet::Tickets90);
     ASSERT_EQ(tickets.size(), 2u);
+    const int pages[] = {416, 1};
     for (size_t j = 0; j < 2; ++j) {
-        const int first = j == 0 ? 4981 : 1;
-        SCOPED_TRACE(first);
-        const tallyhall::testing::PrintedTickets printed = readTicketPage(tickets[j], sheet);
-        for (int s = 0; s < 12; ++s) EXPECT_EQ(printed.numbers[size_t(s)], printing::fourDigits(first + s));
-        EXPECT_EQ(printed.squares, ticketSquares(j == 0 ? 416 : 1));
+        SCOPED_TRACE(pages[j]);
+        const PrintedTickets printed = readTicketPage(tickets[j], sheet);
+        for (int s = 0; s < 12; ++s)
+            EXPECT_EQ(printed.numbers[size_t(s)], printing::fourDigits(12 * pages[j] - 11 + s));
+        EXPECT_EQ(printed.squares, ticketSquares(pages[j]));
     }
     EXPECT_EQ(textBox(sheet, "Text4")->text(), "2");
+}
 
-    // Three card pages from page 1,249, then two single cards from 4,996.
+TEST_F(ProgramThroughCups, ThreeCardPagesFromPage1249AndTwoSingleCardsFrom4996) {
+    using namespace tallyhall;
+    using namespace tallyhall::testing;
     menuItem(f1(), "sevenTfive")->trigger();
     click(button(f5(), "Command1"));
     QWidget *pages = win(Role::CardPages);
@@ -308,13 +310,12 @@ TEST_F(ProgramThroughCups, TicketPagesAndCardPagesArriveAsJobsWithTheStoresNumbe
     typeInto(textBox(pages, "Text5"), "3");
     click(button(pages, "Command1"));
     settle();
-    const std::vector<tallyhall::testing::PrintedPage> cardPages = release(Sheet::FourCards75);
+    const std::vector<PrintedPage> cardPages = release(Sheet::FourCards75);
     ASSERT_EQ(cardPages.size(), 3u);
     const int printedPages[] = {1249, 1, 2};
     for (size_t j = 0; j < 3; ++j) {
         SCOPED_TRACE(printedPages[j]);
-        const tallyhall::testing::PrintedCards cards =
-            readCardPage(cardPages[j], pages, ctl<QWidget>(pages, "body"), 4);
+        const PrintedCards cards = readCardPage(cardPages[j], pages, ctl<QWidget>(pages, "body"), 4);
         for (int c = 0; c < 4; ++c) {
             const int card = 4 * printedPages[j] - 3 + c;
             EXPECT_EQ(cards.numbers[size_t(c)], printing::fourDigits(card));
@@ -328,12 +329,11 @@ TEST_F(ProgramThroughCups, TicketPagesAndCardPagesArriveAsJobsWithTheStoresNumbe
     typeInto(textBox(single, "Text3"), "2");
     click(button(single, "Command1"));
     settle();
-    const std::vector<tallyhall::testing::PrintedPage> singles = release(Sheet::SingleCard75);
+    const std::vector<PrintedPage> singles = release(Sheet::SingleCard75);
     ASSERT_EQ(singles.size(), 2u);
     for (size_t j = 0; j < 2; ++j) {
         const int card = j == 0 ? 4996 : 1;
-        const tallyhall::testing::PrintedCards printed =
-            readCardPage(singles[j], single, ctl<QWidget>(single, "body"), 1);
+        const PrintedCards printed = readCardPage(singles[j], single, ctl<QWidget>(single, "body"), 1);
         EXPECT_EQ(printed.numbers, std::vector<QString>{printing::fourDigits(card)});
         EXPECT_EQ(printed.squares, std::vector<std::vector<QString>>{cardSquares(card)});
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <map>
@@ -74,12 +75,43 @@ protected:
         }
         return pages;
     }
-    // The numbers a printed page shows, as words: each value once more.
-    static void count(std::map<QString, int> &words, const QString &word) { ++words[word]; }
+    // The numbers on a printed page, each with how often it is there.
+    static std::map<QString, int> numbersOn(const std::map<QString, int> &words) {
+        static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+        std::map<QString, int> numbers;
+        for (const auto &[word, n] : words)
+            if (digits.match(word).hasMatch()) numbers[word] = n;
+        return numbers;
+    }
+    // The same as the store has them: the tickets' squares, and each
+    // ticket's number a digit a line; the cards' squares but the centre, and
+    // each card's number.
+    static std::map<QString, int> ticketNumbers(int page) {
+        static const std::vector<int> store = storeValues("Cardarray.txt");
+        std::map<QString, int> numbers;
+        for (int k = 324 * (page - 1); k < 324 * page; ++k)
+            if (store[size_t(k)] != 0) ++numbers[QString::number(store[size_t(k)])];
+        for (int t = 12 * page - 11; t <= 12 * page; ++t)
+            for (QChar digit : tallyhall::printing::fourDigits(t)) ++numbers[QString(digit)];
+        return numbers;
+    }
+    static std::map<QString, int> cardNumbers(int page) {
+        static const std::vector<int> store = storeValues("Card75array.txt");
+        std::map<QString, int> numbers;
+        for (int card = 4 * page - 3; card <= 4 * page; ++card) {
+            for (int q = 0; q < 25; ++q)
+                if (q != 12) ++numbers[QString::number(store[size_t((card - 1) * 25 + q)])];
+            ++numbers[tallyhall::printing::fourDigits(card)];
+        }
+        return numbers;
+    }
 
     std::unique_ptr<CupsServer> server_;
     std::unique_ptr<PrintServiceTarget> target_;
 };
+
+const QStringList kMenu90 = {"Options", "Session Manager", "Card Generator", "N Counter",
+                             "75 Ball", "Timer",           "Dot Matrix",     "Help"};
 
 }  // namespace
 
@@ -88,64 +120,37 @@ TEST_F(PrintingOnX, PagesPrintedFromTheWindowsReachTheQueueWithTheStoresNumbers)
     const QRect caller = x_.focused();
     shot("x11_caller90.png");
 
-    // "Card Generator", the 90-ball menu's third entry.
-    const QPoint entry = menuEntry(
-        {"Options", "Session Manager", "Card Generator", "N Counter", "75 Ball", "Timer", "Dot Matrix", "Help"}, 2);
-    clickAt(entry);
+    // The ticket sheet from the 90-ball menu; PRINT on its panel.
+    clickAt(menuEntry(kMenu90, 2));
     ASSERT_TRUE(waitFor([&] { return x_.focused().width() == 605; }, 5000)) << "the ticket sheet did not open";
     shot("x11_ticket_sheet.png");
-    // PRINT, on the panel at the right.
     clickAt({563, 84});
     ASSERT_TRUE(waitFor([&] { return server_->pendingJobs().size() == 1; }, 15000)) << "no job reached the queue";
     std::vector<std::map<QString, int>> printed = releaseAll();
     ASSERT_EQ(printed.size(), 1u);
-    const std::vector<int> tickets = storeValues("Cardarray.txt");
-    std::map<QString, int> want;
-    for (int k = 0; k < 12 * 27; ++k)
-        if (tickets[size_t(k)] != 0) count(want, QString::number(tickets[size_t(k)]));
-    for (int t = 1; t <= 12; ++t)
-        for (QChar digit : tallyhall::printing::fourDigits(t)) count(want, QString(digit));
-    std::map<QString, int> numbers;
-    for (const auto &[word, n] : printed[0])
-        if (word.toInt() > 0 || word == "0") numbers[word] = n;
-    EXPECT_EQ(numbers, want);
+    EXPECT_EQ(numbersOn(printed[0]), ticketNumbers(1));
     EXPECT_EQ(printed[0]["Grey"], 12);
 
-    // The 75-ball window's card button, then two pages of four cards.
-    clickAt({563, 562});  // EXIT
+    // EXIT, then the 75-ball window's card button and two pages of four cards.
+    clickAt({563, 562});
     ASSERT_TRUE(waitFor([&] { return x_.focused() == caller; }, 5000)) << "EXIT did not leave the caller window";
-    const QPoint ball75 = menuEntry(
-        {"Options", "Session Manager", "Card Generator", "N Counter", "75 Ball", "Timer", "Dot Matrix", "Help"}, 4);
-    clickAt(ball75);
+    clickAt(menuEntry(kMenu90, 4));
     ASSERT_TRUE(waitFor([&] { return x_.focused().width() == 727; }, 5000)) << "no 75-ball window";
-    click(468, 270, 430);  // the card button
+    click(468, 270, 430);
     ASSERT_TRUE(waitFor([&] { return x_.focused().width() == 378; }, 5000)) << "the card pages did not open";
-    const QRect pages = x_.focused();
     shot("x11_card_pages.png");
-    const int body = pages.height() - 378;
-    // "Print": two pages; then PRINT.
-    clickAt({342, body + 128});
+    const int menu = x_.focused().height() - 378;
+    clickAt({342, menu + 128});  // "Print": how many pages
     x_.key("ctrl+a");
     x_.xdotool({"type", "--delay", "30", "2"});
-    clickAt({342, body + 74});
+    clickAt({342, menu + 74});  // PRINT
     ASSERT_TRUE(waitFor([&] { return server_->pendingJobs().size() == 2; }, 15000))
         << server_->pendingJobs().size() << " jobs reached the queue";
     printed = releaseAll();
     ASSERT_EQ(printed.size(), 2u);
-    const std::vector<int> cards = storeValues("Card75array.txt");
     for (int p = 1; p <= 2; ++p) {
-        SCOPED_TRACE(p);
-        std::map<QString, int> cardWords;
-        for (int card = 4 * p - 3; card <= 4 * p; ++card) {
-            for (int q = 0; q < 25; ++q)
-                if (q != 12) count(cardWords, QString::number(cards[size_t((card - 1) * 25 + q)]));
-            count(cardWords, tallyhall::printing::fourDigits(card));
-        }
-        std::map<QString, int> seen;
-        for (const auto &[word, n] : printed[size_t(p - 1)])
-            if (word.toInt() > 0) seen[word] = n;
-        EXPECT_EQ(seen, cardWords);
-        EXPECT_EQ(printed[size_t(p - 1)]["FREE"], 4);
+        EXPECT_EQ(numbersOn(printed[size_t(p - 1)]), cardNumbers(p)) << "page " << p;
+        EXPECT_EQ(printed[size_t(p - 1)]["FREE"], 4) << "page " << p;
     }
     shot("x11_card_pages_after.png");
     program_.terminate();
