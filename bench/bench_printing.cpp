@@ -1,16 +1,22 @@
 // Printing a ticket page: the page of twelve tickets as a picture, the
 // picture printed into a PDF by the tests' printer, and the program's
 // printer asking a print service that is not there, or a private CUPS
-// scheduler that is. Times are reported, never asserted.
+// scheduler that is; and the ticket sheet's PRINT from the click to the
+// pages handed over. Times are reported, never asserted.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <memory>
 
+#include "app/application.h"
 #include "cards/print_pages.h"
 #include "cards/stores.h"
 #include "platform/qt_printer.h"
+#include "support/controls.h"
 #include "support/cups_server.h"
 #include "support/scripted_services.h"
 
@@ -117,5 +123,87 @@ void BM_PrintJobToPrivateCups(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_PrintJobToPrivateCups)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+}  // namespace
+
+// ---- The ticket sheet's PRINT, as the operator clicks it
+
+namespace {
+
+// A started program on a fresh folder, its ticket sheet open on page 1.
+struct SheetOnShow {
+    QTemporaryDir dir;
+    std::unique_ptr<Application> app;
+    QWidget *sheet = nullptr;
+    bool ready() {
+        QDir(dir.path()).mkpath(QStringLiteral("System"));
+        for (const char *store : {"Cardarray.txt", "Card75array.txt"})
+            QFile::copy(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/") + store,
+                        dir.filePath(QStringLiteral("System/") + store));
+        app = std::make_unique<Application>(dir.path());
+        app->start();
+        if (app->starting() && !QTest::qWaitFor([this] { return !app->starting(); }, 60000)) return false;
+        if (!app->startedOk()) return false;
+        app->openTicketSheet();
+        sheet = app->window(Role::TicketSheet);
+        return true;
+    }
+};
+
+// From the click of PRINT to the last of `pages` pages handed to the tests'
+// 600 dpi PDF printer: each page shown, captured, drawn and written.
+void BM_TicketSheetPrint(benchmark::State &state) {
+    testing::ScriptedServices svc;
+    SheetOnShow on;
+    if (!on.ready()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    svc.printer.setFolder(on.dir.path());
+    testing::textBox(on.sheet, "Text2")->setText(QString::number(state.range(0)));
+    for (auto _ : state) {
+        testing::button(on.sheet, "Command2")->click();
+        svc.clock.runAll();
+        state.PauseTiming();
+        if (svc.printer.jobs.size() != size_t(state.range(0))) state.SkipWithError("pages missing");
+        for (const testing::PrintedJob &job : svc.printer.jobs) QFile::remove(job.file);
+        svc.printer.jobs.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TicketSheetPrint)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same through the program's own printer to a private CUPS scheduler,
+// which holds each job.
+void BM_TicketSheetPrintToCups(benchmark::State &state) {
+    QString why;
+    const auto server = testing::CupsServer::start({}, &why);
+    if (!server) {
+        state.SkipWithError(why.toStdString().c_str());
+        return;
+    }
+    testing::PrintServiceTarget target(server->socket());
+    testing::ScriptedServices svc;
+    platform::QtPrinter printer;
+    platform::Services s = platform::services();
+    s.printer = &printer;
+    platform::setServices(s);
+    SheetOnShow on;
+    if (!on.ready()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    testing::textBox(on.sheet, "Text2")->setText(QString::number(state.range(0)));
+    size_t jobs = 0;
+    for (auto _ : state) {
+        testing::button(on.sheet, "Command2")->click();
+        svc.clock.runAll();
+        state.PauseTiming();
+        jobs += size_t(state.range(0));
+        if (server->jobs().size() != jobs || !svc.dialogs.shown.empty()) state.SkipWithError("pages missing");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TicketSheetPrintToCups)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "art/warm_up.h"
 #include "boards/board_rules.h"
+#include "cards/print_windows.h"
 #include "core/settings_file.h"
 #include "core/startup_error.h"
 #include "core/tool_windows.h"
@@ -327,9 +328,25 @@ void Application::showBackdropBehind() { dynamic_cast<Backdrop *>(window(Role::B
 
 // ---- Printing
 
-void Application::openTicketSheet() {}
+void Application::openTicketSheet() {
+    if (auto *sheet = dynamic_cast<TicketSheet *>(window(Role::TicketSheet))) sheet->openSheet();
+}
 
-void Application::openCardPages() {}
+void Application::openCardPages() {
+    if (auto *pages = dynamic_cast<CardPages *>(window(Role::CardPages))) pages->openPages();
+}
+
+// The failing window goes once its handler has returned; the new one is
+// built at once, hidden.
+void Application::reloadTicketSheet() {
+    slots_[size_t(Role::TicketSheet)].release();
+    window(Role::TicketSheet);
+}
+
+void Application::reloadCardPages() {
+    slots_[size_t(Role::CardPages)].release();
+    window(Role::CardPages);
+}
 
 // ---- The N Counter
 

@@ -12,6 +12,7 @@
 #include "app/window_table.h"
 #include "caller75/caller75.h"
 #include "caller90/caller90.h"
+#include "cards/print_memory.h"
 #include "cards/store_files.h"
 #include "core/app_dir.h"
 #include "core/display.h"
@@ -52,6 +53,8 @@ public:
     Caller75 &caller75() { return caller75_; }
     const TicketStore &tickets() const { return stores_.tickets; }
     const CardStore &cards() const { return stores_.cards; }
+    // What the print windows remember while they are closed.
+    PrintMemory &printMemory() { return printMemory_; }
     const BoardScreen &boardScreen() const { return boardScreen_; }
     const AppDir &dir() const { return dir_; }
     QString path(const QString &relative) const { return dir_.path(relative); }
@@ -90,6 +93,8 @@ public:
     void showBackdropBehind() override;
     void openTicketSheet() override;
     void openCardPages() override;
+    void reloadTicketSheet() override;
+    void reloadCardPages() override;
     void openNCounter() override;
     void showDotMatrix() override;
     void openSessionManager(Game from) override;
@@ -118,6 +123,7 @@ private:
     Caller90 caller90_;
     Caller75 caller75_;
     Stores stores_;
+    PrintMemory printMemory_;
     std::unique_ptr<StoreLoader> storeLoader_;  // while the stores are being read
     BoardScreen boardScreen_;
     int failure_ = 0;

@@ -97,6 +97,12 @@ PatternView CallerWindow75::currentPattern() const {
     return v;
 }
 
+PatternSquareColours CallerWindow75::patternSquareColours() const {
+    PatternSquareColours colours{};
+    for (int k = 1; k <= kPatternMarks; ++k) colours[size_t(k - 1)] = patternSquares_[k]->backColor();
+    return colours;
+}
+
 void CallerWindow75::selectPattern(int index) {
     game_.setPatternIndex(index);
     patternselect();

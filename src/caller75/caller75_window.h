@@ -7,6 +7,7 @@
 #include "caller75/board75.h"
 #include "caller75/caller75.h"
 #include "caller75/card_win_check.h"
+#include "caller75/pattern_grid.h"
 #include "caller75/pattern_picker.h"
 #include "game/caller_window.h"
 
@@ -20,7 +21,11 @@ struct CallerWindow75Links {
     platform::WindowLink<CardWinCheck> check;
 };
 
-class CallerWindow75 final : public CallerWindow, public BoardOwner75, public PatternPickOwner, public CardCheckOwner {
+class CallerWindow75 final : public CallerWindow,
+                             public BoardOwner75,
+                             public PatternPickOwner,
+                             public CardCheckOwner,
+                             public PatternGrid {
     Q_OBJECT
 public:
     CallerWindow75(const CallerContext &context, Caller75 &game, CallerWindow75Links links);
@@ -47,6 +52,8 @@ public:
     // CardCheckOwner
     void selectPattern(int index) override;
     void showMultiLine(bool shown) override;
+    // PatternGrid
+    PatternSquareColours patternSquareColours() const override;
 
 protected:
     FlashBoard *boardIfShown() const override { return links_.board.ifLoaded(); }

@@ -1,6 +1,7 @@
 #include "cards/print_pages.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cards/stores.h"
 
@@ -102,6 +103,30 @@ PrintRun printRun(Sheet sheet, int first, int count) {
     for (int i = 0; i < count; ++i) run.pages.push_back(wrap(static_cast<long long>(start) + i, n));
     run.pageAfter = wrap(static_cast<long long>(start) + count, n);
     return run;
+}
+
+SizeEntry repairSizeEntry(const QString &typed) {
+    if (!isNumber(typed)) return {};
+    const double value = typed.toDouble();
+    if (value >= 151) return {QStringLiteral("150"), 150};
+    if (value <= 1) return {QStringLiteral("1"), 1};
+    return {typed, int(std::min(std::lround(value), 150L))};
+}
+
+QString sizeOnLeave(const QString &text) {
+    if (!isNumber(text) || text.toDouble() <= 1) return QStringLiteral("1");
+    return text;
+}
+
+double boxValue(const QString &text) { return isNumber(text) ? text.toDouble() : 0; }
+
+QString fourDigits(int number) { return (QStringLiteral("000") + QString::number(number)).right(4); }
+
+std::array<int, 25> cardBySquare(const CardStore &cards, int card) {
+    std::array<int, 25> bySquare{};
+    for (int q = 0; q < CardStore::kSquares; ++q)
+        bySquare[size_t(CardStore::squareOfPosition(q) - 1)] = cards.value(card, q);
+    return bySquare;
 }
 
 double clampPrintSize(double percent) {

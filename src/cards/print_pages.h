@@ -6,7 +6,12 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <vector>
+
+namespace tallyhall {
+class CardStore;
+}
 
 namespace tallyhall::printing {
 
@@ -65,6 +70,32 @@ struct PrintRun {
     int pageAfter = 0;
 };
 PrintRun printRun(Sheet sheet, int first, int count);
+
+// The size box (percent, shared by the three print windows) after something
+// was typed: not a number empties it, 151 or more is "150", and a value not
+// above 1 is "1". `percent` is the print size it sets: the value rounded, 0
+// for an empty box.
+struct SizeEntry {
+    QString text;
+    int percent = 0;
+    bool operator==(const SizeEntry &) const = default;
+};
+SizeEntry repairSizeEntry(const QString &typed);
+// The size box as the operator leaves it: empty, or not above 1, is "1".
+QString sizeOnLeave(const QString &text);
+
+// What a box holds as a number: digits and at most one full stop; anything
+// else is 0.
+double boxValue(const QString &text);
+
+// A ticket or card number as four digits: 7 is "0007".
+QString fourDigits(int number);
+
+// ---- what a card shows
+
+// Card c's values by screen square: element s - 1 is square s (1..25, row
+// by row); element 12, the free centre, is never shown.
+std::array<int, 25> cardBySquare(const CardStore &cards, int card);
 
 // ---- where the picture goes ----
 

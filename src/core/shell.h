@@ -31,6 +31,10 @@ public:
     // The tools the callers' menus, buttons and keys open.
     virtual void openTicketSheet() = 0;
     virtual void openCardPages() = 0;
+    // A print that failed: the window closes and is built again, hidden,
+    // from what the program remembers of it.
+    virtual void reloadTicketSheet() = 0;
+    virtual void reloadCardPages() = 0;
     virtual void openNCounter() = 0;
     virtual void showDotMatrix() = 0;
     virtual void openSessionManager(Game from) = 0;

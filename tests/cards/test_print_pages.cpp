@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "cards/print_pages.h"
+#include "cards/stores.h"
 
 using namespace tallyhall::printing;
+using tallyhall::CardStore;
 
 namespace {
 
@@ -173,4 +175,47 @@ TEST(PrintGeometry, CapturedRectangles) {
     EXPECT_EQ(captureRect(Sheet::Tickets90), QRect(1, 1, 520, 592));
     EXPECT_EQ(captureRect(Sheet::FourCards75), QRect(1, 1, 305, 375));
     EXPECT_EQ(captureRect(Sheet::SingleCard75), QRect(1, 1, 305, 375));
+}
+
+TEST(PrintPages, SizeBoxRepairsWhatIsTypedAndWhenLeft) {
+    struct Case {
+        QString typed;
+        SizeEntry entry;
+        QString left;  // once the operator leaves the box
+    };
+    const Case cases[] = {
+        {"100", {"100", 100}, "100"}, {"50", {"50", 50}, "50"},     {"150", {"150", 150}, "150"},
+        {"151", {"150", 150}, "150"}, {"999", {"150", 150}, "150"}, {"150.5", {"150.5", 150}, "150.5"},
+        {"2", {"2", 2}, "2"},         {"1", {"1", 1}, "1"},         {"0", {"1", 1}, "1"},
+        {"0.5", {"1", 1}, "1"},       {"12.6", {"12.6", 13}, "12.6"},
+        {"", {"", 0}, "1"},  // nothing there: no size until the box is left
+        {"-5", {"", 0}, "1"},         {"1e2", {"", 0}, "1"},        {"x", {"", 0}, "1"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(repairSizeEntry(c.typed), c.entry) << '"' << c.typed.toStdString() << '"';
+        EXPECT_EQ(sizeOnLeave(c.entry.text), c.left) << '"' << c.typed.toStdString() << '"';
+    }
+}
+
+TEST(PrintPages, NumbersShowFourDigits) {
+    for (auto [n, text] : {std::pair{1, "0001"}, {7, "0007"}, {42, "0042"}, {999, "0999"}, {4996, "4996"}})
+        EXPECT_EQ(fourDigits(n), QLatin1String(text)) << n;
+}
+
+// A card's values run down its columns in the store; on screen its squares
+// run along its rows.
+TEST(PrintPages, CardValuesGoToTheirSquares) {
+    CardStore cards;
+    QByteArray file;
+    for (int i = 0; i < CardStore::kCards * CardStore::kSquares; ++i) {
+        const int column = (i % 25) / 5;  // B I N G O
+        file += QByteArray::number(1 + 15 * column + i % 5 + (i / 25) % 10) + ',';
+    }
+    cards.read(file);
+    // Square (row by row) and the position in the store (column by column).
+    const std::pair<int, int> places[] = {{1, 0}, {2, 5}, {5, 20}, {6, 1}, {13, 12}, {21, 4}, {25, 24}};
+    for (int card : {1, 2, 5000})
+        for (auto [square, position] : places)
+            EXPECT_EQ(cardBySquare(cards, card)[size_t(square - 1)], cards.value(card, position))
+                << "card " << card << " square " << square;
 }

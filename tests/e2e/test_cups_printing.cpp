@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include "cards/print_pages.h"
+#include "cards/print_test.h"
 #include "platform/qt_printer.h"
 #include "support/cups_server.h"
 
@@ -190,4 +191,165 @@ TEST(CupsPrinting, AJobTheSchedulerTakesTooLateIsWithdrawn) {
     // is withdrawn, so printing it again cannot make a second copy.
     EXPECT_EQ(server->jobs().size(), 1u);
     EXPECT_TRUE(server->pendingJobs().empty());
+}
+
+// ---- The program's print windows through the real scheduler
+
+namespace {
+
+// The program's printer, with what each job was drawn with written down, so
+// the test finds the printed controls on the paper.
+class RecordingPrinter final : public tallyhall::platform::Printer {
+public:
+    struct Job {
+        QRect pageRect;
+        int dpi = 0;
+        QRectF target;
+        int id = 0;
+    };
+    explicit RecordingPrinter(QtPrinter &inner) : inner_(inner) {}
+    std::vector<Job> jobs;
+    bool begin(QString *error) override {
+        if (!inner_.begin(error)) return false;
+        next_ = {inner_.pageRect(), inner_.resolution(), {}, 0};
+        return true;
+    }
+    QRect pageRect() const override { return inner_.pageRect(); }
+    int resolution() const override { return inner_.resolution(); }
+    void drawPicture(const QPicture &picture, const QRectF &target) override {
+        next_.target = target;
+        inner_.drawPicture(picture, target);
+    }
+    void newPage() override { inner_.newPage(); }
+    bool endDocument(QString *error) override {
+        if (!inner_.endDocument(error)) return false;
+        next_.id = inner_.lastJobId();
+        jobs.push_back(next_);
+        return true;
+    }
+
+private:
+    QtPrinter &inner_;
+    Job next_;
+};
+
+class ProgramThroughCups : public tallyhall::testing::PrintTest {
+protected:
+    void SetUp() override {
+        QString why;
+        server_ = CupsServer::start({}, &why);
+        if (!server_) GTEST_SKIP() << "no private CUPS scheduler: " << why.toStdString();
+        target_ = std::make_unique<PrintServiceTarget>(server_->socket());
+        PrintTest::SetUp();
+        tallyhall::platform::Services s = tallyhall::platform::services();
+        s.printer = &recorder_;
+        tallyhall::platform::setServices(s);
+    }
+
+    // Each job the scheduler holds, printed and read back: one page each,
+    // the window's controls found where the picture put them.
+    std::vector<tallyhall::testing::PrintedPage> release(Sheet sheet) {
+        std::vector<tallyhall::testing::PrintedPage> pages;
+        const std::vector<int> jobs = server_->pendingJobs();  // those not read yet
+        EXPECT_EQ(jobs.size(), recorder_.jobs.size());
+        for (size_t i = 0; i < jobs.size() && i < recorder_.jobs.size(); ++i) {
+            const RecordingPrinter::Job &job = recorder_.jobs[i];
+            EXPECT_EQ(jobs[i], job.id);
+            QString why;
+            const QString file = server_->release(jobs[i], &why);
+            EXPECT_FALSE(file.isEmpty()) << why.toStdString();
+            EXPECT_EQ(pdfPages(file), 1);
+            EXPECT_EQ(server_->pagesLogged(jobs[i]), 1);
+            // Kept for a person to look at, when TALLYHALL_SHOTS names a folder.
+            if (const QString shots = qEnvironmentVariable("TALLYHALL_SHOTS"); !shots.isEmpty())
+                QFile::copy(file, QDir(shots).filePath(QStringLiteral("cups-%1-%2.pdf").arg(int(sheet)).arg(i + 1)));
+            pages.emplace_back(file, sheet, job.pageRect, job.target, job.dpi);
+        }
+        recorder_.jobs.clear();
+        return pages;
+    }
+
+    std::unique_ptr<CupsServer> server_;
+    std::unique_ptr<PrintServiceTarget> target_;
+    QtPrinter printer_;
+    RecordingPrinter recorder_{printer_};
+};
+
+}  // namespace
+
+TEST_F(ProgramThroughCups, TwoTicketPagesFromPage416ArriveAsPages416And1) {
+    using namespace tallyhall;
+    using namespace tallyhall::testing;
+    menuItem(f1(), "Card")->trigger();
+    QWidget *sheet = win(Role::TicketSheet);
+    typeInto(textBox(sheet, "Text4"), "416");
+    typeInto(textBox(sheet, "Text2"), "2");
+    click(button(sheet, "Command2"));
+    settle();
+    ASSERT_TRUE(svc.dialogs.texts().isEmpty()) << svc.dialogs.texts().join(' ').toStdString();
+    const std::vector<PrintedPage> tickets = release(Sheet::Tickets90);
+    ASSERT_EQ(tickets.size(), 2u);
+    const int pages[] = {416, 1};
+    for (size_t j = 0; j < 2; ++j) {
+        SCOPED_TRACE(pages[j]);
+        const PrintedTickets printed = readTicketPage(tickets[j], sheet);
+        for (int s = 0; s < 12; ++s)
+            EXPECT_EQ(printed.numbers[size_t(s)], printing::fourDigits(12 * pages[j] - 11 + s));
+        EXPECT_EQ(printed.squares, ticketSquares(pages[j]));
+    }
+    EXPECT_EQ(textBox(sheet, "Text4")->text(), "2");
+}
+
+TEST_F(ProgramThroughCups, ThreeCardPagesFromPage1249AndTwoSingleCardsFrom4996) {
+    using namespace tallyhall;
+    using namespace tallyhall::testing;
+    menuItem(f1(), "sevenTfive")->trigger();
+    click(button(f5(), "Command1"));
+    QWidget *pages = win(Role::CardPages);
+    typeInto(textBox(pages, "Text7"), "1249");
+    typeInto(textBox(pages, "Text5"), "3");
+    click(button(pages, "Command1"));
+    settle();
+    const std::vector<PrintedPage> cardPages = release(Sheet::FourCards75);
+    ASSERT_EQ(cardPages.size(), 3u);
+    const int printedPages[] = {1249, 1, 2};
+    for (size_t j = 0; j < 3; ++j) {
+        SCOPED_TRACE(printedPages[j]);
+        const PrintedCards cards = readCardPage(cardPages[j], pages, ctl<QWidget>(pages, "body"), 4);
+        for (int c = 0; c < 4; ++c) {
+            const int card = 4 * printedPages[j] - 3 + c;
+            EXPECT_EQ(cards.numbers[size_t(c)], printing::fourDigits(card));
+            EXPECT_EQ(cards.squares[size_t(c)], cardSquares(card));
+        }
+    }
+
+    menuItem(pages, "x1")->trigger();
+    QWidget *single = win(Role::SingleCard);
+    typeInto(textBox(single, "Text2"), "4996");
+    typeInto(textBox(single, "Text3"), "2");
+    click(button(single, "Command1"));
+    settle();
+    const std::vector<PrintedPage> singles = release(Sheet::SingleCard75);
+    ASSERT_EQ(singles.size(), 2u);
+    for (size_t j = 0; j < 2; ++j) {
+        const int card = j == 0 ? 4996 : 1;
+        const PrintedCards printed = readCardPage(singles[j], single, ctl<QWidget>(single, "body"), 1);
+        EXPECT_EQ(printed.numbers, std::vector<QString>{printing::fourDigits(card)});
+        EXPECT_EQ(printed.squares, std::vector<std::vector<QString>>{cardSquares(card)});
+    }
+    EXPECT_EQ(textBox(single, "Text2")->text(), "2");
+}
+
+TEST_F(ProgramThroughCups, ASchedulerWithoutAQueueIsThePrintersMessage) {
+    using namespace tallyhall;
+    using namespace tallyhall::testing;
+    QString out;
+    ASSERT_TRUE(
+        server_->run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QString::fromLatin1(CupsServer::kQueue)}, &out))
+        << out.toStdString();
+    menuItem(f1(), "Card")->trigger();
+    click(button(win(Role::TicketSheet), "Command2"));
+    settle();
+    EXPECT_EQ(svc.dialogs.texts(), QStringList{"Printing Error, printer not found"});
+    EXPECT_TRUE(server_->jobs().empty());
 }

@@ -88,10 +88,13 @@ private:
 // file, -1 when it is not one, and its text.
 int pdfPages(const QString &file);
 QString pdfText(const QString &file);
-// Each word of a PDF's text with its left edge in points.
+// Each word of a PDF's text with its box in points from the page's top left.
 struct PlacedWord {
     QString text;
     double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
 };
 std::vector<PlacedWord> pdfWords(const QString &file);
 

@@ -33,7 +33,19 @@ Answer ScriptedDialogs::message(QWidget *, const QString &text, Buttons buttons)
 
 std::optional<QString> ScriptedDialogs::input(QWidget *, const QString &prompt, const QString &) {
     shown.push_back({prompt, Buttons::Ok});
-    return std::nullopt;
+    if (inputs.empty()) return std::nullopt;
+    const bool answered = inputs.front().has_value();
+    const QString text = inputs.front().value_or(QString());
+    inputs.pop_front();
+    if (!answered) return std::nullopt;
+    return text;
+}
+
+std::optional<QColor> ScriptedDialogs::colour(QWidget *, QColor) {
+    if (colours.empty()) return std::nullopt;
+    std::optional<QColor> a = colours.front();
+    colours.pop_front();
+    return a;
 }
 
 QStringList ScriptedDialogs::texts() const {
@@ -108,6 +120,7 @@ bool ScriptedPrinter::begin(QString *error) {
     job->writer = std::make_unique<QPdfWriter>(job->record.file + QStringLiteral(".part"));
     job->writer->setResolution(kDpi);
     job->painter = std::make_unique<QPainter>(job->writer.get());
+    job->record.pageRect = job->writer->pageLayout().paintRectPixels(kDpi);
     if (!job->painter->isActive()) {
         if (error) *error = QStringLiteral("The print job could not be started.");
         return false;

@@ -22,11 +22,15 @@ struct Shown {
 class ScriptedDialogs final : public platform::Dialogs {
 public:
     std::deque<platform::Answer> answers;  // for Yes/No questions, in order
+    // The colour dialog's and the input box's answers, in order; none left
+    // (or nullopt): cancelled.
+    std::deque<std::optional<QColor>> colours;
+    std::deque<std::optional<QString>> inputs;
     std::vector<Shown> shown;
     std::function<void(const QString &)> whileShown;  // runs while a box is up
     platform::Answer message(QWidget *, const QString &text, platform::Buttons buttons) override;
     std::optional<QString> input(QWidget *, const QString &prompt, const QString &) override;
-    std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }
+    std::optional<QColor> colour(QWidget *, QColor) override;
     std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
     std::optional<QString> openFile(QWidget *, const QString &) override { return std::nullopt; }
     QStringList texts() const;
@@ -89,6 +93,7 @@ struct PrintedJob {
     QString file;
     int pages = 1;
     std::vector<QRectF> targets;  // each picture's rectangle, device pixels
+    QRect pageRect;               // the printable area, device pixels from the paper's corner
 };
 
 class ScriptedPrinter final : public platform::Printer {
