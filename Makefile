@@ -66,6 +66,7 @@ format: deps
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tallyhall_bench
 	$(BUILD)/bench/tallyhall_screen_bench
+	$(BUILD)/bench/tallyhall_sign_bench
 
 clean:
 	rm -rf $(BUILD)

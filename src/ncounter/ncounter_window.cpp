@@ -131,7 +131,7 @@ void NCounterWindow::buildButtons() {
     // The words tick the box too, as a person expects of a box's caption.
     connect(goLarge, &Label::clicked, goLargeCheck_, &QCheckBox::click);
 
-    closePicture_ = makePicture(this, QStringLiteral("Picture7"), QRect(588, 3, 21, 21), art::CounterPicture::Close);
+    closePicture_ = makePicture(this, QStringLiteral("Picture7"), QRect(587, 5, 19, 19), art::CounterPicture::Close);
     closePicture_->setAccessibleName(QStringLiteral("Close"));
     closePicture_->setToolTip(QStringLiteral("Close"));
     connect(closePicture_, &Picture::clicked, this, &NCounterWindow::closeClicked);
