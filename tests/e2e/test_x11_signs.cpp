@@ -146,3 +146,28 @@ TEST_F(OnXSigns, TheNCounterDrawsOneToTenOnceEach) {
     program_.terminate();
     ASSERT_TRUE(program_.waitForFinished(10000));
 }
+
+// From the 75-ball window the sign shows behind it: it scrolls, and the
+// 75-ball window keeps the keys.
+TEST_F(OnXSigns, FromTheSeventyFiveBallWindowTheSignLeavesItTheKeys) {
+    writeSettings();
+    QFile f(sys("Setuplog.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(" 1 ");  // start as 75-ball
+    f.close();
+    launch();
+    x_.key("d");
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return !x_.xdotool({"search", "--onlyvisible", "--name", "^Dot Matrix"}).isEmpty();
+        },
+        5000))
+        << "the sign did not show";
+    QThread::msleep(500);
+    EXPECT_TRUE(callerHasFocus()) << "the sign took the keys: " << focusedName().toStdString();
+    x_.key("a");  // the 75-ball window's own key: automatic calling, a call every 4 s
+    EXPECT_TRUE(waitFor([&] { return lines("Num75StoreFile.txt") >= 1; }, 10000))
+        << "the 75-ball window's keys did nothing";
+    program_.terminate();
+    ASSERT_TRUE(program_.waitForFinished(10000));
+}
