@@ -7,7 +7,7 @@ PACKAGES = cmake g++ make pkg-config \
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins \
   libgl-dev fonts-liberation espeak-ng \
   libgtest-dev libbenchmark-dev libxcb-damage0-dev \
-  xvfb xauth xdotool openbox pulseaudio pulseaudio-utils sox ccache clang-format \
+  xvfb xauth xdotool openbox scrot pulseaudio pulseaudio-utils sox ccache clang-format \
   libcups2-dev cups cups-client cups-filters poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -66,6 +66,7 @@ format: deps
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tallyhall_bench
 	$(BUILD)/bench/tallyhall_screen_bench
+	$(BUILD)/bench/tallyhall_sign_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -19,6 +19,7 @@ public:
     // The environment a program needs to open its windows here.
     QProcessEnvironment env() const;
     XWatch &watch() { return *watch_; }
+    qint64 serverPid() const { return server_.processId(); }
 
 private:
     QProcess server_, manager_;

@@ -14,6 +14,7 @@
 #include "core/settings_file.h"
 #include "core/startup_error.h"
 #include "core/tool_windows.h"
+#include "dotmatrix/dot_matrix_sign.h"
 #include "game/caller_window.h"
 #include "game/history_view.h"
 #include "ncounter/ncounter_log.h"
@@ -350,11 +351,26 @@ void Application::reloadCardPages() {
 
 // ---- The N Counter
 
-void Application::openNCounter() {}
+void Application::openNCounter() {
+    QWidget *counter = window(Role::NCounter);
+    // Closed again, it gives the caller window its keys back.
+    if (auto *form = dynamic_cast<Form *>(counter); form && !form->isVisible()) form->rememberOpener();
+    counter->show();
+    counter->raise();
+    counter->activateWindow();
+}
 
 // ---- The dot-matrix sign
 
-void Application::showDotMatrix() {}
+// From the 90-ball window the sign comes to the front; from the 75-ball
+// window it goes behind it, and the operator keeps the keys there.
+void Application::showDotMatrix() {
+    auto *sign = dynamic_cast<DotMatrixSign *>(window(Role::DotMatrix));
+    QWidget *seventyFive = loadedWindow(Role::Caller75);
+    const bool from75 = seventyFive && seventyFive->isVisible();
+    sign->showSign(!from75);
+    if (from75) seventyFive->raise();
+}
 
 // ---- The session
 

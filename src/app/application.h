@@ -51,6 +51,8 @@ public:
     Session &session() { return session_; }
     Caller90 &caller90() { return caller90_; }
     Caller75 &caller75() { return caller75_; }
+    // Where every draw comes from, the N Counter's too.
+    RandomSource &randomSource() { return *rng_; }
     const TicketStore &tickets() const { return stores_.tickets; }
     const CardStore &cards() const { return stores_.cards; }
     // What the print windows remember while they are closed.

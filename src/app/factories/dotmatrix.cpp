@@ -1,11 +1,16 @@
-// The dot-matrix sign's factories.
+// The dot-matrix sign's factory.
 #include "app/application.h"
 #include "app/factories.h"
-#include "platform/form.h"
+#include "dotmatrix/dot_matrix_window.h"
 
 namespace tallyhall {
 
-// Placeholders until the windows are built.
-QWidget *makeDotMatrix(Application &) { return new platform::Form(QStringLiteral("Form18")); }
+QWidget *makeDotMatrix(Application &app) {
+    auto *w = new DotMatrixWindow(app.settings());
+    // Closed by the operator, the sign is built afresh the next time: line 1
+    // first, and the scroll speed read again.
+    QObject::connect(w, &DotMatrixWindow::closed, &app, [&app] { app.link<DotMatrixSign>(Role::DotMatrix).release(); });
+    return w;
+}
 
 }  // namespace tallyhall

@@ -1,13 +1,18 @@
 // The N Counter's factories.
 #include "app/application.h"
 #include "app/factories.h"
-#include "platform/form.h"
+#include "ncounter/large_counter_window.h"
+#include "ncounter/ncounter_window.h"
 
 namespace tallyhall {
 
-// Placeholders until the windows are built.
-QWidget *makeNCounter(Application &) { return new platform::Form(QStringLiteral("Form11")); }
+QWidget *makeNCounter(Application &app) {
+    return new NCounterWindow(
+        app.settings(), app.randomSource(),
+        {app.path(QStringLiteral("\\System\\Ncounterlog.txt")), app.path(QStringLiteral("\\System\\Sound\\start.wav"))},
+        app.link<LargeCounterView>(Role::NCounterLarge));
+}
 
-QWidget *makeNCounterLarge(Application &) { return new platform::Form(QStringLiteral("Form12")); }
+QWidget *makeNCounterLarge(Application &app) { return new LargeCounterWindow(app.boardScreen()); }
 
 }  // namespace tallyhall
