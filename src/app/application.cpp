@@ -325,6 +325,16 @@ void Application::showSettingsAt(const QPoint &topLeft) {
 
 void Application::showBackdropBehind() { dynamic_cast<Backdrop *>(window(Role::Backdrop))->showBehind(); }
 
+void Application::stopAutomaticCalling() {
+    for (Role role : {Role::Caller90, Role::Caller75})
+        if (auto *w = dynamic_cast<CallerWindow *>(loadedWindow(role))) w->pauseAutoCalling();
+}
+
+// A backdrop not built yet reads the new picture when it is.
+void Application::backdropPictureChanged() {
+    if (auto *b = dynamic_cast<Backdrop *>(loadedWindow(Role::Backdrop))) b->pictureChanged();
+}
+
 // ---- Printing
 
 void Application::openTicketSheet() {}
