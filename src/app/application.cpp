@@ -317,6 +317,7 @@ void Application::showHelp() {
     QWidget *help = window(Role::Help);
     help->show();
     help->raise();
+    help->activateWindow();  // the page scrolls by keys at once
 }
 
 void Application::showSettingsAt(const QPoint &topLeft) {
