@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "core/tool_windows.h"
 #include "options/options_fixture.h"
 
 namespace tallyhall::testing {
@@ -94,6 +95,19 @@ TEST_F(BackdropTest, WhatIsNoPictureIsToldAndChangesNothing) {
     EXPECT_TRUE(svc.dialogs.texts()[1].startsWith("This file cannot be read")) << svc.dialogs.texts()[1].toStdString();
     EXPECT_EQ(read("System/backdrop.jpg"), old);
     EXPECT_EQ(shown().pixelColor(500, 500), QColor(Qt::yellow));
+}
+
+// ---- The splash
+
+// The longest caption the loading gives it still fits the window.
+TEST_F(OptionsTest, TheSplashHoldsItsLongestCaption) {
+    auto *splash = dynamic_cast<Splash *>(win(Role::Splash));
+    ASSERT_TRUE(splash);
+    splash->startOver();
+    for (int i = 0; i < 8; ++i) splash->addDot();  // one for each point the stores mark
+    const platform::Label *caption = label(win(Role::Splash), "Label1");
+    EXPECT_EQ(caption->text(), "Loading.........");
+    EXPECT_LE(caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()), win(Role::Splash)->width());
 }
 
 // ---- Help
