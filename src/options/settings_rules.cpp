@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text_format.h"
+
 namespace tallyhall::options {
 
 QString repairNumberText(const QString &typed, int max, bool fractions) {
@@ -31,6 +33,17 @@ std::int32_t boxNumber(const QString &text) {
     if (!ok || !std::isfinite(v)) return 0;
     const double clamped = std::clamp(v, -2147483648.0, 2147483647.0);
     return std::int32_t(std::nearbyint(clamped));
+}
+
+QString keepFileCharacters(const QString &typed) {
+    QString kept;
+    kept.reserve(typed.size());
+    for (QChar c : typed) {
+        if (c.isSurrogate() || c.unicode() < 0x20 || c.unicode() == 0x7F) continue;
+        const QString one(c);
+        if (text::fromCp1252(text::toCp1252(one)) == one) kept += c;
+    }
+    return kept;
 }
 
 DotLineFit fitDotLine(const QString &typed, const std::function<int(const QString &)> &width) {

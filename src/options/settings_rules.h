@@ -19,6 +19,11 @@ QString repairNumberText(const QString &typed, int max, bool fractions);
 // when the box holds no number.
 std::int32_t boxNumber(const QString &text);
 
+// What the settings file can keep of a text typed for it: characters of
+// its Windows-1252 text, no control characters. Anything else would come
+// back from the file changed, so the box drops it as it is typed.
+QString keepFileCharacters(const QString &typed);
+
 // A dot-matrix line holds as much text as fits in 410 pixels of the
 // window's own font, less one pixel to spare.
 inline constexpr int kDotLineRoomPx = 410;

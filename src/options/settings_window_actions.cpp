@@ -136,7 +136,8 @@ void SettingsWindow::dotTextChanged(int line) {
     TextBox *box = dotTextBoxes_[size_t(line)];
     const QFontMetrics metrics(measureLabel_->font());
     const options::DotLineFit fit =
-        options::fitDotLine(box->text(), [&metrics](const QString &t) { return metrics.horizontalAdvance(t); });
+        options::fitDotLine(options::keepFileCharacters(box->text()),
+                            [&metrics](const QString &t) { return metrics.horizontalAdvance(t); });
     if (box->text() != fit.text) {
         fitting_ = true;
         box->setText(fit.text);

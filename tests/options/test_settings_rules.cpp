@@ -55,6 +55,16 @@ TEST(NumberBox, NumberIsRoundedHalfToEvenAndZeroWhenNone) {
     for (const auto &[text, number] : cases) EXPECT_EQ(boxNumber(QString::fromLatin1(text)), number) << text;
 }
 
+TEST(DotLine, KeepsOnlyWhatTheSettingsFileCanKeep) {
+    const std::pair<QString, QString> cases[] = {
+        {QString::fromUtf8("Caf\u00e9 \u20ac5, \"tea\""), QString::fromUtf8("Caf\u00e9 \u20ac5, \"tea\"")},
+        {QString::fromUtf8("Party \U0001F389 time"), QStringLiteral("Party  time")},  // an emoji
+        {QString::fromUtf8("\u0416\u0443\u043a"), QString()},                         // not in Windows-1252
+        {QStringLiteral("a\tb\rc\nd"), QStringLiteral("abcd")},
+    };
+    for (const auto &[typed, kept] : cases) EXPECT_EQ(keepFileCharacters(typed), kept) << typed.toStdString();
+}
+
 // Every character 10 pixels wide: 40 characters leave 10, 41 leave 0.
 int tenEach(const QString &t) { return int(t.size()) * 10; }
 
