@@ -1,78 +1,88 @@
-// The Settings window opening: built, every control set from the settings,
-// the backdrop preview read from a screen-sized picture, shown and painted.
+// The Settings window opening in the real program: built by the program as
+// the option list's first touch builds it, every control set from the
+// settings, the backdrop preview read from the screen-sized backdrop.jpg,
+// shown and painted. Times are reported, never asserted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "options/settings_window.h"
+#include "app/application.h"
 #include "platform/qt_services.h"
 
 using namespace tallyhall;
 
 namespace {
 
-// The program-wide steps the window may ask for; opening asks for none.
-class NoShell final : public Shell {
+// Nothing waits for the operator: every question is answered at once.
+class QuietDialogs final : public platform::Dialogs {
 public:
-    void saveSettings() override {}
-    void shutdown() override {}
-    bool ended() const override { return false; }
-    void cleanup() override {}
-    void closeToolsOnMinimise(Game) override {}
-    void switchTo(Game) override {}
-    void hideGameWindows(Game) override {}
-    void showHelp() override {}
-    void showSettingsAt(const QPoint &) override {}
-    void showBackdropBehind() override {}
-    void stopAutomaticCalling() override {}
-    void backdropPictureChanged() override {}
-    void openTicketSheet() override {}
-    void openCardPages() override {}
-    void openNCounter() override {}
-    void showDotMatrix() override {}
-    void openSessionManager(Game) override {}
-    void sessionStartKey() override {}
+    platform::Answer message(QWidget *, const QString &, platform::Buttons b) override {
+        return b == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Yes;
+    }
+    std::optional<QString> input(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }
+    std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
+    std::optional<QString> openFile(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+};
+class Silent final : public platform::Sound {
+public:
+    void play(const QString &, QObject *, std::function<void()> ended) override {
+        if (ended) ended();
+    }
+};
+class FullHd final : public platform::Screens {
+public:
+    QRect primary() const override { return {0, 0, 1920, 1080}; }
+    std::optional<QRect> second() const override { return std::nullopt; }
 };
 
-void BM_OpenSettingsWindow(benchmark::State &state) {
-    platform::setServices(platform::qtServices());
-    QTemporaryDir dir;
-    const QString backdrop = dir.filePath(QStringLiteral("backdrop.jpg"));
+// A program folder with the shipped stores and a 1920 x 1080 backdrop
+// picture, as after a first run that took the backdrop into use.
+void fillProgramFolder(const QString &root) {
+    QDir(root).mkpath(QStringLiteral("System"));
+    for (const char *store : {"Cardarray.txt", "Card75array.txt"})
+        QFile::copy(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/") + store,
+                    root + QStringLiteral("/System/") + store);
     QImage picture(1920, 1080, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 256));
-    picture.save(backdrop, "JPEG", 90);
+    picture.save(root + QStringLiteral("/System/backdrop.jpg"), "JPEG", 90);
+}
 
-    Settings settings;
-    SettingsValues v;
-    v.backdropActive = 1;
-    v.boardFontName = QStringLiteral("Arial");
-    v.boardFontColour = QStringLiteral("16777215");
-    v.flashBoardBackColour = QStringLiteral("-2147483643");
-    v.dotMatrixText = {QStringLiteral("Eyes down at eight"), QStringLiteral("Tea in the interval"), {}};
-    v.dotLineActive = {1, 1, 1};
-    v.dotScrollSpeed = 50;
-    v.ballSet = 1;
-    v.gameCounter = 12;
-    settings.replaceAll(v);
-    NoShell shell;
-    const SettingsWindowContext context{.settings = settings,
-                                        .shell = shell,
-                                        .backdropPicture = backdrop,
-                                        .nCounterLog = dir.filePath(QStringLiteral("Ncounterlog.txt")),
-                                        .fontSampleSize = QSize(101, 84),
-                                        .fontSamplePoints = 38};
+void BM_OpenSettingsWindow(benchmark::State &state) {
+    static QuietDialogs dialogs;
+    static Silent silent;
+    static FullHd screens;
+    platform::Services s = platform::qtServices();
+    s.dialogs = &dialogs;
+    s.sound = &silent;
+    s.screens = &screens;
+    platform::setServices(s);
+
+    QTemporaryDir dir;
+    fillProgramFolder(dir.path());
+    Application app(dir.path());
+    app.start();
+    while (app.starting()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!app.startedOk()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    QCoreApplication::processEvents();
+    app.unload(Role::Settings);  // start-up built it; each round builds it afresh
     for (auto _ : state) {
-        auto w = std::make_unique<SettingsWindow>(context);
-        w->showAt(QPoint(0, 0));
-        w->repaint();  // painted, as the operator first sees it
+        app.showSettingsAt(QPoint(0, 0));
+        app.window(Role::Settings)->repaint();  // painted, as the operator first sees it
         state.PauseTiming();
-        w.reset();
+        app.unload(Role::Settings);
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    app.closeCallers();
 }
 BENCHMARK(BM_OpenSettingsWindow)->Unit(benchmark::kMillisecond);
 
