@@ -139,9 +139,11 @@ TEST_F(OnXOptions, HelpOpensFromTheMenuAndTheBackdropStaysBehindWhenClicked) {
     clickAt(kHelpMenu);
     ASSERT_TRUE(waitFor([&] { return !windowNamed("Help").isEmpty(); }, 5000)) << "no Help window";
     ASSERT_TRUE(waitFor([&] { return focusedId() == windowNamed("Help"); }, 5000)) << "the help has no focus";
-    x_.key("Next");  // the page scrolls by keys at once
     QThread::msleep(500);
     shot(QStringLiteral("x_help.png"), windowNamed("Help"));
+    x_.key("Next");  // the page scrolls by keys at once
+    QThread::msleep(500);
+    shot(QStringLiteral("x_help_scrolled.png"), windowNamed("Help"));
     x_.key("alt+F4");
     ASSERT_TRUE(waitFor([&] { return windowNamed("Help").isEmpty(); }, 5000));
 
