@@ -15,11 +15,19 @@ namespace {
 class BackdropTest : public OptionsTest {
 public:
     QWidget *f10() { return win(Role::Backdrop); }
-    // The backdrop as the screen shows it, once its picture is read.
-    QImage shown() {
-        QTest::qWait(50);  // the decode runs beside the window thread
-        QCoreApplication::processEvents();
-        return f10()->grab().toImage();
+    // The backdrop as the screen shows it, once `at` shows `colour`: the
+    // picture is read beside the window thread, and the colour shows until
+    // it comes. A picture that never comes fails the test's own check.
+    QImage shownWhen(QPoint at, const QColor &colour) {
+        QImage screen;
+        (void)QTest::qWaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                screen = f10()->grab().toImage();
+                return screen.pixelColor(at) == colour;
+            },
+            10000);
+        return screen;
     }
 };
 
@@ -42,7 +50,7 @@ TEST_F(BackdropTest, APictureOfAnyShapeIsStretchedToFillTheScreen) {
     ASSERT_TRUE(img.save(file("System/backdrop.jpg"), "PNG"));
     restart();
     EXPECT_EQ(f10()->geometry(), svc.screens.primaryRect);
-    const QImage screen = shown();
+    const QImage screen = shownWhen({3, 3}, Qt::red);
     ASSERT_EQ(screen.size(), QSize(1920, 1080));
     EXPECT_EQ(screen.pixelColor(3, 3), QColor(Qt::red));
     EXPECT_EQ(screen.pixelColor(800, 500), QColor(Qt::red));
@@ -56,7 +64,8 @@ TEST_F(BackdropTest, NotInUseItKeepsItsDesignedSizeAndPlainColour) {
     restart();
     EXPECT_EQ(f10()->size(), QSize(640, 480));
     EXPECT_EQ(label(f10(), "Label1")->text(), "000000");
-    EXPECT_EQ(shown().pixelColor(300, 10), QColor(Qt::black));  // backdropColour 0 of a new file
+    EXPECT_EQ(shownWhen({300, 10}, Qt::black).pixelColor(300, 10),
+              QColor(Qt::black));  // backdropColour 0 of a new file
 }
 
 TEST_F(BackdropTest, AChosenPictureIsCopiedShownAndKept) {
@@ -75,10 +84,10 @@ TEST_F(BackdropTest, AChosenPictureIsCopiedShownAndKept) {
     EXPECT_EQ(read("System/backdrop.jpg"), chosen);
     EXPECT_EQ(settings()->backdropActive, 1);
     EXPECT_FALSE(picture(f16(), "Image1")->image().isNull());
-    EXPECT_EQ(shown().pixelColor(500, 500), QColor(0, 160, 0));
+    EXPECT_EQ(shownWhen({500, 500}, QColor(0, 160, 0)).pixelColor(500, 500), QColor(0, 160, 0));
 
     restart();
-    EXPECT_EQ(shown().pixelColor(500, 500), QColor(0, 160, 0));
+    EXPECT_EQ(shownWhen({500, 500}, QColor(0, 160, 0)).pixelColor(500, 500), QColor(0, 160, 0));
 }
 
 TEST_F(BackdropTest, WhatIsNoPictureIsToldAndChangesNothing) {
@@ -94,7 +103,7 @@ TEST_F(BackdropTest, WhatIsNoPictureIsToldAndChangesNothing) {
         << svc.dialogs.texts()[0].toStdString();
     EXPECT_TRUE(svc.dialogs.texts()[1].startsWith("This file cannot be read")) << svc.dialogs.texts()[1].toStdString();
     EXPECT_EQ(read("System/backdrop.jpg"), old);
-    EXPECT_EQ(shown().pixelColor(500, 500), QColor(Qt::yellow));
+    EXPECT_EQ(shownWhen({500, 500}, Qt::yellow).pixelColor(500, 500), QColor(Qt::yellow));
 }
 
 // ---- The splash
