@@ -264,6 +264,23 @@ TEST_F(SettingsWindowTest, TypingPastTheRoomOfALineTakesTheLastCharacterBackAndR
     EXPECT_EQ(settings()->dotMatrixText[0], text->text());
 }
 
+// What the settings file cannot keep (an emoji from the keyboard's picker,
+// a letter outside its character set) never reaches the box, so the line
+// comes back after a restart as it was typed.
+TEST_F(SettingsWindowTest, ALineKeepsOnlyWhatTheSettingsFileCanKeep) {
+    openSettings();
+    platform::TextBox *text = textBox(f16(), "Text7");
+    text->setFocus();
+    // Each piece arrives as one key's text, as a keyboard or picker sends it.
+    for (const char *piece : {"C", "a", "f", "\u00e9", " ", "\U0001F389", "\u0416", "\u20ac", "5"})
+        QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString::fromUtf8(piece), {});
+    const QString typed = QString::fromUtf8("Caf\u00e9 \u20ac5");
+    EXPECT_EQ(text->text(), typed);
+    EXPECT_EQ(settings()->dotMatrixText[2], typed);
+    restart();
+    EXPECT_EQ(textBox(f16(), "Text7")->text(), typed);
+}
+
 struct Typed {
     const char *box;
     const char *keys;
