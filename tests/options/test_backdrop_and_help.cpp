@@ -159,6 +159,45 @@ TEST_F(HelpTest, TheBrowserFollowsTheWindowsSize) {
     EXPECT_EQ(browser()->size(), QSize(700 - 5, 500 - 5));  // 80 twips less each way
 }
 
+TEST_F(HelpTest, ASwitchOfGamesHidesItAndMinimisingTheCallerClosesIt) {
+    menuItem(f1(), "help")->trigger();
+    menuItem(f1(), "sevenTfive")->trigger();
+    EXPECT_FALSE(f4()->isVisible());
+    menuItem(f5(), "help")->trigger();
+    ASSERT_TRUE(f4()->isVisible());
+    f5()->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(app->loadedWindow(Role::Help), nullptr);
+}
+
+// A page that is gone, a folder in its place or a file far too large for a
+// manual: the window says so at once instead of showing nothing or holding
+// the program while it reads.
+TEST_F(HelpTest, APageThatCannotBeReadIsToldInTheWindow) {
+    const std::pair<const char *, std::function<void(HelpTest &)>> cases[] = {
+        {"missing", [](HelpTest &t) { QFile::remove(t.file("Docs/HelpV2.htm")); }},
+        {"a folder", [](HelpTest &t) { ASSERT_TRUE(QDir(t.root()).mkpath("Docs/HelpV2.htm")); }},
+        {"100 MB",
+         [](HelpTest &t) {
+             QFile big(t.file("Docs/HelpV2.htm"));
+             ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(big.resize(qint64(100) * 1024 * 1024));
+         }},
+    };
+    for (const auto &[what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        app->unload(Role::Help);
+        QFile::remove(file("Docs/HelpV2.htm"));
+        QDir(file("Docs/HelpV2.htm")).removeRecursively();
+        spoil(*this);
+        menuItem(f1(), "help")->trigger();
+        ASSERT_TRUE(f4()->isVisible());
+        const QString shown = browser()->toPlainText();
+        EXPECT_TRUE(shown.contains("The help page cannot be shown")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file("Docs/HelpV2.htm")))) << shown.toStdString();
+    }
+}
+
 // Every picture the manual shows is there, and every link inside it leads
 // somewhere.
 TEST_F(HelpTest, EveryPictureAndEveryLinkOfTheManualIsThere) {
