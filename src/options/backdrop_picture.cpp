@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/durable_file.h"
@@ -48,6 +49,10 @@ PictureCopy adoptBackdropPicture(const QString &chosen, const QString &target) {
 }
 
 QImage readPictureAtSize(const QString &path, QSize size) {
+    // A pipe or a device in the picture's place would hold the reader
+    // forever, and no backdrop is that large.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxBackdropBytes) return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize full = reader.size();

@@ -22,7 +22,8 @@ struct PictureCopy {
 PictureCopy adoptBackdropPicture(const QString &chosen, const QString &target);
 
 // The picture at `path` decoded straight to `size` (stretched, as the
-// backdrop shows it); a null image when it cannot be read.
+// backdrop shows it); a null image when it cannot be read, or when the path
+// is no regular file or one larger than kMaxBackdropBytes.
 QImage readPictureAtSize(const QString &path, QSize size);
 
 }  // namespace tallyhall::options

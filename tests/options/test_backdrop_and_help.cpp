@@ -1,5 +1,7 @@
 // The backdrop with its game counter, choosing its picture, and the help
 // window with the operator's manual.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -104,6 +106,18 @@ TEST_F(BackdropTest, WhatIsNoPictureIsToldAndChangesNothing) {
     EXPECT_TRUE(svc.dialogs.texts()[1].startsWith("This file cannot be read")) << svc.dialogs.texts()[1].toStdString();
     EXPECT_EQ(read("System/backdrop.jpg"), old);
     EXPECT_EQ(shownWhen({500, 500}, Qt::yellow).pixelColor(500, 500), QColor(Qt::yellow));
+}
+
+// A pipe in the picture's place (a hand-made folder) must not hold the
+// start, the Settings window's preview or the end of the run.
+TEST_F(BackdropTest, APipeInThePicturesPlaceLeavesThePlainColour) {
+    QFile::remove(file("System/backdrop.jpg"));
+    ASSERT_EQ(::mkfifo(file("System/backdrop.jpg").toLocal8Bit().constData(), 0600), 0);
+    restart();
+    EXPECT_EQ(shownWhen({500, 500}, Qt::black).pixelColor(500, 500), QColor(Qt::black));
+    openSettings();
+    EXPECT_TRUE(picture(f16(), "Image1")->image().isNull());
+    restart();
 }
 
 // ---- The splash

@@ -1,6 +1,7 @@
 // What the Settings window's boxes and dialogs make of what they are given,
 // and the backdrop picture's copy, without a window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -204,6 +205,23 @@ TEST_F(BackdropCopy, APictureIsReadStretchedToTheSizeAsked) {
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(195, 295), QColor(Qt::blue));
     EXPECT_TRUE(readPictureAtSize(path("missing.png"), {20, 20}).isNull());
+}
+
+// A pipe in the picture's place would hold a reader forever; a folder or a
+// file far too large is no backdrop. Each gives no picture, at once.
+TEST_F(BackdropCopy, AStrangeFileInThePicturesPlaceGivesNoPicture) {
+    ASSERT_EQ(::mkfifo(path("pipe.jpg").toLocal8Bit().constData(), 0600), 0);
+    QDir(dir.path()).mkdir(QStringLiteral("folder.jpg"));
+    QFile big(path("huge.jpg"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64(100) * 1024 * 1024));
+    big.close();
+    for (const char *name : {"pipe.jpg", "folder.jpg", "huge.jpg"})
+        EXPECT_TRUE(readPictureAtSize(path(name), {20, 20}).isNull()) << name;
+    write("backdrop.jpg", "old");
+    const PictureCopy copy = adoptBackdropPicture(path("pipe.jpg"), path("backdrop.jpg"));
+    EXPECT_FALSE(copy.ok);
+    EXPECT_EQ(read("backdrop.jpg"), "old");
 }
 
 }  // namespace
