@@ -1,8 +1,10 @@
 // The Settings window as the operator uses it: opened from either caller,
 // each change showing at once where it shows and coming back after a
 // restart, and what its boxes make of whatever is typed.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include "ncounter/ncounter_log.h"
 #include "options/options_fixture.h"
@@ -30,6 +32,18 @@ TEST_F(SettingsWindowTest, OpensFromEitherCallerAtItsTopLeft) {
     chooseOption(f5(), QStringLiteral("Settings"));
     EXPECT_TRUE(f16()->isVisible());
     EXPECT_EQ(f16()->pos(), f5()->frameGeometry().topLeft());
+}
+
+// A screen reader names every control the operator can use.
+TEST_F(SettingsWindowTest, EveryControlHasAnAccessibleName) {
+    openSettings();
+    int controls = 0;
+    for (QWidget *w : f16()->findChildren<QWidget *>()) {
+        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLineEdit *>(w)) continue;
+        ++controls;
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+    EXPECT_GT(controls, 0);
 }
 
 // Every setting the window changes, changed by the operator's hand: what
