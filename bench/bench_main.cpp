@@ -30,7 +30,7 @@ public:
     std::optional<QString> input(QWidget *, const QString &, const QString &) override { return std::nullopt; }
     std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }
     std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
-    std::optional<QString> openFile(QWidget *, const QString &) override { return std::nullopt; }
+    std::optional<QString> openFile(QWidget *, const QString &, const QString &) override { return std::nullopt; }
 };
 class Silence final : public platform::Sound {
 public:

@@ -319,6 +319,7 @@ void Application::showHelp() {
     QWidget *help = window(Role::Help);
     help->show();
     help->raise();
+    help->activateWindow();  // the page scrolls by keys at once
 }
 
 void Application::showSettingsAt(const QPoint &topLeft) {
@@ -326,6 +327,16 @@ void Application::showSettingsAt(const QPoint &topLeft) {
 }
 
 void Application::showBackdropBehind() { dynamic_cast<Backdrop *>(window(Role::Backdrop))->showBehind(); }
+
+void Application::stopAutomaticCalling() {
+    for (Role role : {Role::Caller90, Role::Caller75})
+        if (auto *w = dynamic_cast<CallerWindow *>(loadedWindow(role))) w->pauseAutoCalling();
+}
+
+// A backdrop not built yet reads the new picture when it is.
+void Application::backdropPictureChanged() {
+    if (auto *b = dynamic_cast<Backdrop *>(loadedWindow(Role::Backdrop))) b->pictureChanged();
+}
 
 // ---- Printing
 

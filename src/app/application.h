@@ -93,6 +93,8 @@ public:
     void showHelp() override;
     void showSettingsAt(const QPoint &topLeft) override;
     void showBackdropBehind() override;
+    void stopAutomaticCalling() override;
+    void backdropPictureChanged() override;
     void openTicketSheet() override;
     void openCardPages() override;
     void reloadTicketSheet() override;

@@ -27,6 +27,10 @@ public:
     virtual void showSettingsAt(const QPoint &topLeft) = 0;
     // The backdrop behind every other window, when it is in use.
     virtual void showBackdropBehind() = 0;
+    // Automatic calling stops in both callers, their play buttons showing.
+    virtual void stopAutomaticCalling() = 0;
+    // The backdrop picture on disk was replaced: the backdrop shows it.
+    virtual void backdropPictureChanged() = 0;
 
     // The tools the callers' menus, buttons and keys open.
     virtual void openTicketSheet() = 0;

@@ -28,6 +28,8 @@ public:
     virtual ~Backdrop() = default;
     // Shown behind every other window.
     virtual void showBehind() = 0;
+    // The picture on disk was replaced: read it again and show it.
+    virtual void pictureChanged() = 0;
 };
 
 }  // namespace tallyhall

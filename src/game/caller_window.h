@@ -80,6 +80,11 @@ public:
     bool autoCalling() const;
     void startAutoCalling();
     void stopAutoCalling();
+    // Stops automatic calling and shows the play button again.
+    void pauseAutoCalling() {
+        stopAutoCalling();
+        showAuto(false);
+    }
     // Sets the speed scroll bar and runs its change steps even when the
     // value is unchanged, so the seconds box always matches.
     void setCallSpeedControl(int ms);

@@ -1,11 +1,11 @@
 // The backdrop behind the caller windows.
 #include "options/backdrop.h"
 
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "core/game_counter.h"
+#include "options/backdrop_picture.h"
 #include "platform/services.h"
 
 namespace tallyhall {
@@ -13,18 +13,8 @@ namespace tallyhall {
 using namespace platform;
 
 namespace {
-
 // Decoded straight to the size it is shown at: one image, no stretched copy.
-QImage readAtSize(const QString &path, QSize size) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (full.isValid() && full != size) reader.setScaledSize(size);
-    QImage img = reader.read();
-    if (!img.isNull() && img.size() != size) img = img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return img.convertToFormat(QImage::Format_RGB32);
-}
-
+QImage readAtSize(const QString &path, QSize size) { return options::readPictureAtSize(path, size); }
 }  // namespace
 
 BackdropWindow::BackdropWindow(const Settings &settings, QString picture)
@@ -48,7 +38,10 @@ BackdropWindow::BackdropWindow(const Settings &settings, QString picture)
     counterFrame_->move(20, 480 - counterFrame_->height() - 20);
     showCounter();
     if (settings_->backdropActive != 1) return;
+    coverScreen();
+}
 
+void BackdropWindow::coverScreen() {
     const QRect screen = services().screens->primary();
     setGeometry(screen);
     counterFrame_->move(20, screen.height() - counterFrame_->height() - 20);
@@ -80,7 +73,10 @@ void BackdropWindow::loadPicture() {
     });
 }
 
-void BackdropWindow::picresize() { loadPicture(); }
+void BackdropWindow::pictureChanged() {
+    image_ = QImage();
+    loadPicture();
+}
 
 void BackdropWindow::showCounter() { counterNumber_->setText(formatGameCounter(settings_->gameCounter)); }
 
@@ -89,6 +85,12 @@ void BackdropWindow::settingChanged(Setting which) {
     case Setting::GameCounter: showCounter(); break;
     case Setting::GameCounterVisible: counterFrame_->setVisible(settings_->gameCounterVisible == 1); break;
     case Setting::BackdropColour: setBackColour(colourFromText(settings_->backdropColour).value_or(0)); break;
+    case Setting::BackdropActive:
+        // Taken into use later than the window was built: it covers the
+        // screen as it would have from the start. Out of use: plain colour.
+        if (settings_->backdropActive == 1 && geometry() != services().screens->primary()) coverScreen();
+        update();
+        break;
     default: break;
     }
 }

@@ -22,8 +22,7 @@ public:
     void setBackColour(platform::Colour c);
     // Backdrop
     void showBehind() override;
-    // The picture has changed on disk: read it again.
-    void picresize();
+    void pictureChanged() override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -35,6 +34,8 @@ private:
     platform::Label *counterNumber_, *counterHash_;
 
     void loadPicture();
+    // In use: the window covers the screen, the counter in its corner.
+    void coverScreen();
 
     void settingChanged(Setting which);
     const Settings &settings_;

@@ -98,9 +98,9 @@ public:
         if (!ok) return std::nullopt;
         return f;
     }
-    std::optional<QString> openFile(QWidget *parent, const QString &filter) override {
+    std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &filter) override {
         FocusReturn focus;
-        QString s = QFileDialog::getOpenFileName(operatorWindow(parent), QString(), QString(), filter);
+        QString s = QFileDialog::getOpenFileName(operatorWindow(parent), title, QString(), filter);
         if (s.isEmpty()) return std::nullopt;
         return s;
     }

@@ -26,7 +26,7 @@ public:
     virtual std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &initial) = 0;
     virtual std::optional<QColor> colour(QWidget *parent, QColor initial) = 0;
     virtual std::optional<QFont> font(QWidget *parent, const QFont &initial) = 0;
-    virtual std::optional<QString> openFile(QWidget *parent, const QString &filter) = 0;
+    virtual std::optional<QString> openFile(QWidget *parent, const QString &title, const QString &filter) = 0;
 };
 
 class Sound {

@@ -41,13 +41,6 @@ std::optional<QString> ScriptedDialogs::input(QWidget *, const QString &prompt, 
     return text;
 }
 
-std::optional<QColor> ScriptedDialogs::colour(QWidget *, QColor) {
-    if (colours.empty()) return std::nullopt;
-    std::optional<QColor> a = colours.front();
-    colours.pop_front();
-    return a;
-}
-
 QStringList ScriptedDialogs::texts() const {
     QStringList out;
     for (const auto &s : shown) out << s.text;

@@ -30,10 +30,27 @@ public:
     std::function<void(const QString &)> whileShown;  // runs while a box is up
     platform::Answer message(QWidget *, const QString &text, platform::Buttons buttons) override;
     std::optional<QString> input(QWidget *, const QString &prompt, const QString &) override;
-    std::optional<QColor> colour(QWidget *, QColor) override;
-    std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
-    std::optional<QString> openFile(QWidget *, const QString &) override { return std::nullopt; }
+    // The font and file dialogs' answers, in order, as the colours'. The
+    // file dialogs' titles are kept.
+    std::deque<std::optional<QFont>> fonts;
+    std::deque<std::optional<QString>> files;
+    QStringList fileTitles;
+    std::optional<QColor> colour(QWidget *, QColor) override { return next(colours); }
+    std::optional<QFont> font(QWidget *, const QFont &) override { return next(fonts); }
+    std::optional<QString> openFile(QWidget *, const QString &title, const QString &) override {
+        fileTitles << title;
+        return next(files);
+    }
     QStringList texts() const;
+
+private:
+    template <class T>
+    static std::optional<T> next(std::deque<std::optional<T>> &q) {
+        if (q.empty()) return std::nullopt;
+        const std::optional<T> a = q.front();
+        q.pop_front();
+        return a;
+    }
 };
 
 // A virtual clock: steps run when the test moves the clock on, so a ten

@@ -2,6 +2,7 @@
 // Settings.
 #include "app/application.h"
 #include "app/factories.h"
+#include "boards/flash_geometry.h"
 #include "options/backdrop.h"
 #include "options/help_window.h"
 #include "options/settings_window.h"
@@ -19,6 +20,16 @@ QWidget *makeBackdrop(Application &app) { return new BackdropWindow(app.settings
 
 QWidget *makeSplash(Application &) { return new SplashWindow(); }
 
-QWidget *makeSettingsWindow(Application &app) { return new SettingsWindow(app.settings(), app.path(kBackdrop)); }
+QWidget *makeSettingsWindow(Application &app) {
+    // The font sample copies the 90-ball board's number cell for 1.
+    const QRect screen = app.boardScreen().rect;
+    const FlashLayout90 board = flashLayout90(screen.width(), screen.height());
+    return new SettingsWindow({.settings = app.settings(),
+                               .shell = app,
+                               .backdropPicture = app.path(kBackdrop),
+                               .nCounterLog = app.path(QStringLiteral("\\System\\Ncounterlog.txt")),
+                               .fontSampleSize = board.cells[1].size(),
+                               .fontSamplePoints = board.cellPoints});
+}
 
 }  // namespace tallyhall

@@ -1,0 +1,89 @@
+// The Settings window opening in the real program: built by the program as
+// the option list's first touch builds it, every control set from the
+// settings, the backdrop preview read from the screen-sized backdrop.jpg,
+// shown and painted. Times are reported, never asserted.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app/application.h"
+#include "platform/qt_services.h"
+
+using namespace tallyhall;
+
+namespace {
+
+// Nothing waits for the operator: every question is answered at once.
+class QuietDialogs final : public platform::Dialogs {
+public:
+    platform::Answer message(QWidget *, const QString &, platform::Buttons b) override {
+        return b == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Yes;
+    }
+    std::optional<QString> input(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }
+    std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
+    std::optional<QString> openFile(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+};
+class Silent final : public platform::Sound {
+public:
+    void play(const QString &, QObject *, std::function<void()> ended) override {
+        if (ended) ended();
+    }
+};
+class FullHd final : public platform::Screens {
+public:
+    QRect primary() const override { return {0, 0, 1920, 1080}; }
+    std::optional<QRect> second() const override { return std::nullopt; }
+};
+
+// A program folder with the shipped stores and a 1920 x 1080 backdrop
+// picture, as after a first run that took the backdrop into use.
+void fillProgramFolder(const QString &root) {
+    QDir(root).mkpath(QStringLiteral("System"));
+    for (const char *store : {"Cardarray.txt", "Card75array.txt"})
+        QFile::copy(QStringLiteral(TALLYHALL_BUILT_APP_DIR "/System/") + store,
+                    root + QStringLiteral("/System/") + store);
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 256));
+    picture.save(root + QStringLiteral("/System/backdrop.jpg"), "JPEG", 90);
+}
+
+void BM_OpenSettingsWindow(benchmark::State &state) {
+    static QuietDialogs dialogs;
+    static Silent silent;
+    static FullHd screens;
+    platform::Services s = platform::qtServices();
+    s.dialogs = &dialogs;
+    s.sound = &silent;
+    s.screens = &screens;
+    platform::setServices(s);
+
+    QTemporaryDir dir;
+    fillProgramFolder(dir.path());
+    Application app(dir.path());
+    app.start();
+    while (app.starting()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!app.startedOk()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    QCoreApplication::processEvents();
+    app.unload(Role::Settings);  // start-up built it; each round builds it afresh
+    for (auto _ : state) {
+        app.showSettingsAt(QPoint(0, 0));
+        app.window(Role::Settings)->repaint();  // painted, as the operator first sees it
+        state.PauseTiming();
+        app.unload(Role::Settings);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    app.closeCallers();
+}
+BENCHMARK(BM_OpenSettingsWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
