@@ -274,12 +274,12 @@ void SessionManagerWindow::closeEvent(QCloseEvent *e) {
 bool SessionManagerWindow::closeSteps(bool mayStay) {
     if (progress_.close()) {
         // A session ends where it stands; nothing is checked or saved.
-        followCountdown();
+        followCountdown(false);
         showProgress();
         if (SessionGame *g = links_.game75.ifLoaded()) g->sessionClosed();
         return true;
     }
-    followCountdown();
+    followCountdown(false);
     // Only a list with changes is checked and saved: one left as it was read
     // (or as a broken file left it) is left on disk as it was.
     if (isVisible() && listChanged_) {

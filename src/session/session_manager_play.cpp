@@ -142,8 +142,9 @@ void SessionManagerWindow::showProgress() {
 
 // ---- The countdown between games
 
-void SessionManagerWindow::followCountdown() {
-    CountdownView *view = progress_.countdown().showing() ? links_.countdown.get() : links_.countdown.ifLoaded();
+void SessionManagerWindow::followCountdown(bool build) {
+    CountdownView *view =
+        build && progress_.countdown().showing() ? links_.countdown.get() : links_.countdown.ifLoaded();
     if (view) view->followCountdown();
 }
 

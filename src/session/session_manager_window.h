@@ -112,7 +112,9 @@ private:
     void finishSession();
     void holdBothForCountdown();
     void showProgress();
-    void followCountdown();
+    // The countdown window shows the countdown; `build`: made if need be
+    // (not while the window closes, which may be the program's end).
+    void followCountdown(bool build = true);
     platform::WindowLink<SessionGame> &link(Game game);
     void comeBack();
 
