@@ -5,7 +5,6 @@
 // leaves the saved programme as it was.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QRectF>
 
 #include "art/patterns.h"
@@ -73,9 +72,9 @@ protected:
         const int inside = x_.focused().height();
         int value = 0;
         for (;;) {
-            const QRectF caption = tallyhall::art::patternSheetCaption(sheet, index)
-                                       .translated(px(tallyhall::picker::kSheetMarginTwips),
-                                                   px(tallyhall::picker::sheetTopTwips(value)));
+            const QRectF caption =
+                tallyhall::art::patternSheetCaption(sheet, index)
+                    .translated(px(tallyhall::picker::kSheetMarginTwips), px(tallyhall::picker::sheetTopTwips(value)));
             if (caption.bottom() < inside - 4) {
                 clickIn(caption.center().toPoint());
                 return;
@@ -85,36 +84,18 @@ protected:
             value = std::min(value + tallyhall::picker::kScrollLargeStep, tallyhall::picker::kScrollMax);
         }
     }
-    // The screen as the operator sees it, cut to `area`, into the folder
-    // TALLYHALL_SHOTS names (scrot takes it).
-    void shot(const QString &name, const QRect &area) {
+    // The screen as the operator sees it, or (`focusedOnly`) the window
+    // with the focus and its frame, into the folder TALLYHALL_SHOTS names
+    // (scrot takes it).
+    void shot(const QString &name, bool focusedOnly) {
         const QString folder = qEnvironmentVariable("TALLYHALL_SHOTS");
         if (folder.isEmpty()) return;
-        const QString whole = dir_.filePath("screen.png");
+        QStringList args{QStringLiteral("-o")};
+        if (focusedOnly) args << QStringLiteral("-u") << QStringLiteral("-b");
         QProcess scrot;
         scrot.setProcessEnvironment(x_.env());
-        scrot.start(QStringLiteral("scrot"), {QStringLiteral("-o"), whole});
-        if (!scrot.waitForFinished(10000) || scrot.exitCode() != 0) {
-            std::cerr << "no screenshot: scrot did not run\n";
-            return;
-        }
-        QImage(whole).copy(area).save(QDir(folder).filePath(name));
-    }
-    // Where a window of the program is, by its title.
-    QRect windowNamed(const char *title) const {
-        const QByteArray id = x_.xdotool({"search", "--name", QString::fromLatin1(title)}).split('\n').value(0);
-        const QByteArray out = x_.xdotool({"getwindowgeometry", "--shell", QString::fromLatin1(id)});
-        QRect r;
-        for (const QByteArray &line : out.split('\n')) {
-            const QList<QByteArray> kv = line.split('=');
-            if (kv.size() != 2) continue;
-            const int v = kv[1].toInt();
-            if (kv[0] == "X") r.moveLeft(v);
-            if (kv[0] == "Y") r.moveTop(v);
-            if (kv[0] == "WIDTH") r.setWidth(v);
-            if (kv[0] == "HEIGHT") r.setHeight(v);
-        }
-        return r;
+        scrot.start(QStringLiteral("scrot"), args << QDir(folder).filePath(name));
+        if (!scrot.waitForFinished(10000) || scrot.exitCode() != 0) std::cerr << "no screenshot: scrot did not run\n";
     }
     void write(const char *file, const QByteArray &bytes) {
         QFile f(sys(file));
@@ -164,7 +145,8 @@ TEST_F(OnXSession, AProgrammeOfThreeGamesSavedThenPlayedToTheEnd) {
     choose(at(kReset, 2), "Y");
     clickIn(kSave);
     ASSERT_TRUE(waitFor([&] { return contents(sys("Smanager.txt")) == kSaved; }, 5000))
-        << "saved:\n" << contents(sys("Smanager.txt")).toStdString();
+        << "saved:\n"
+        << contents(sys("Smanager.txt")).toStdString();
     program_.terminate();
     ASSERT_TRUE(program_.waitForFinished(10000));
     EXPECT_TRUE(contents(sys("Setuplog.txt")).contains("\r\n 2 \r\n 5 \r\n")) << "three games, five seconds";
@@ -178,9 +160,8 @@ TEST_F(OnXSession, AProgrammeOfThreeGamesSavedThenPlayedToTheEnd) {
     int lineTicket = 0;
     for (int t = 37; t <= 48 && !lineTicket; ++t) {
         const std::vector<int> all = ticket(tickets, t);
-        if (t != 42 && std::none_of(all.begin(), all.end(), [&](int n) {
-                return std::find(house.begin(), house.end(), n) != house.end();
-            }))
+        if (t != 42 && std::none_of(all.begin(), all.end(),
+                                    [&](int n) { return std::find(house.begin(), house.end(), n) != house.end(); }))
             lineTicket = t;
     }
     ASSERT_NE(lineTicket, 0) << "no ticket beside 42 without its numbers";
@@ -211,11 +192,18 @@ TEST_F(OnXSession, AProgrammeOfThreeGamesSavedThenPlayedToTheEnd) {
     // Game 1: the line, claimed from the caller window.
     ASSERT_TRUE(waitFor([&] { return x_.focused().width() == callerWidth_; }, 5000)) << "game 1 did not start";
     QThread::msleep(500);
-    shot(QStringLiteral("session-manager.png"), windowNamed("^Session Manager$"));
+    // The operator looks at the Session Manager, then turns back to the caller.
+    const QByteArray caller = x_.xdotool({"getwindowfocus"}).trimmed();
+    x_.xdotool({"search", "--onlyvisible", "--name", "^Session Manager$", "windowactivate", "--sync"});
+    ASSERT_TRUE(waitFor([&] { return managerHasFocus(); }, 5000)) << "the Session Manager did not come up";
+    QThread::msleep(300);
+    shot(QStringLiteral("session-manager.png"), true);
+    x_.xdotool({"windowactivate", "--sync", QString::fromLatin1(caller)});
+    ASSERT_TRUE(waitFor([&] { return x_.focused().width() == callerWidth_; }, 5000)) << "the caller lost the focus";
     const QByteArray lineClaim = QByteArray::number(lineTicket);
-    claimFrom(lineClaim.constData(), "ticket ",
-              "ticket " + QByteArray::number(lineTicket).rightJustified(4, '0').toStdString() +
-                  " against ANY LINE : WINNER");
+    claimFrom(
+        lineClaim.constData(), "ticket ",
+        "ticket " + QByteArray::number(lineTicket).rightJustified(4, '0').toStdString() + " against ANY LINE : WINNER");
     ASSERT_TRUE(waitFor([&] { return x_.focused().width() == px(4020); }, 5000)) << "no countdown";
 
     // Game 2: "Letter T" on the players' board, after the countdown.
@@ -224,7 +212,7 @@ TEST_F(OnXSession, AProgrammeOfThreeGamesSavedThenPlayedToTheEnd) {
     claimFrom("12", "card ", "card 12 WINNER");
     ASSERT_TRUE(waitFor([&] { return x_.focused().width() == px(4020); }, 5000)) << "no countdown";
     QThread::msleep(1200);
-    shot(QStringLiteral("countdown.png"), QRect(0, 0, kScreenW, kScreenH));
+    shot(QStringLiteral("countdown.png"), false);
 
     // Game 3: the full house on the board, on the calls game 1 kept.
     ASSERT_TRUE(waitFor([&] { return boardHasFocus(); }, 8000)) << "game 3 did not start";
