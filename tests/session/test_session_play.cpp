@@ -165,3 +165,57 @@ TEST_F(SecondScreenEvening, TheCountdownShowsOnTheBoardsScreen) {
     ASSERT_TRUE(showing(Role::Board75));
     EXPECT_TRUE(svc.screens.primaryRect.contains(f19()->frameGeometry().topLeft()));
 }
+
+namespace {
+
+// The program started again in the middle of an evening: the programme on
+// disk, game 1's calls kept (its row keeps them) and game 2's calls in the
+// 75-ball history, game 3 about to be played.
+class RestartedEvening : public EveningTest {
+public:
+    void SetUp() override {
+        AppTest::SetUp();
+        write(QStringLiteral("System/Smanager.txt"), kEvening);
+        write(QStringLiteral("System/NumStoreFile.txt"), " 5 \r\n 17 \r\n 33 \r\n");
+        write(QStringLiteral("System/Num75StoreFile.txt"), " 3 \r\n 18 \r\n");
+        ASSERT_TRUE(start());
+        settings().setSessionGameCount(2);
+    }
+};
+
+}  // namespace
+
+// What the README tells the operator after a restart: keep the game in hand
+// (No to the reset question), finish it and reset it, then step through
+// the games already played with Auto Start off, and Start the next one.
+TEST_F(RestartedEvening, TheOperatorStepsOnToTheNextGame) {
+    svc.dialogs.answers = {platform::Answer::No, platform::Answer::No};
+    open();
+    EXPECT_TRUE(shownAnywhere(QStringLiteral("Reset 75 Ball! Are you sure?")));
+    EXPECT_EQ(rowMarks(3), "NNN") << "where the evening stood is not on disk";
+    EXPECT_EQ(game90().count(), 3) << "No: the game in hand keeps its calls";
+    EXPECT_EQ(game75().count(), 2);
+
+    // The game in hand (game 2) is finished in its own caller window and
+    // reset there, with its question.
+    menuItem(f1(), "sevenTfive")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f5()->isVisible());
+    svc.dialogs.answers = {platform::Answer::Yes};
+    typeKey(f5(), Qt::Key_R);
+    ASSERT_EQ(game75().count(), 0);
+
+    QTest::mouseClick(checkBox(f19(), "Check1"), Qt::LeftButton);  // Auto Start off
+    for (int played = 0; played < 2; ++played) {
+        click("Command2");  // Start
+        click("Command7");  // Verified
+    }
+    EXPECT_FALSE(f20()->isVisible());
+    QTest::mouseClick(checkBox(f19(), "Check1"), Qt::LeftButton);  // Auto Start on
+    click("Command2");
+    ASSERT_TRUE(showing(Role::Board90)) << "game 3: the full house on the board";
+    EXPECT_EQ(rowMarks(3), "PPB");
+    EXPECT_EQ(game90().count(), 3) << "game 1's row kept its calls for the evening";
+    EXPECT_TRUE(timer(f1(), "Timer1")->enabled()) << "automatic calling";
+    EXPECT_EQ(onDisk(), kEvening);
+}
