@@ -219,3 +219,22 @@ TEST_F(RestartedEvening, TheOperatorStepsOnToTheNextGame) {
     EXPECT_TRUE(timer(f1(), "Timer1")->enabled()) << "automatic calling";
     EXPECT_EQ(onDisk(), kEvening);
 }
+
+// The programme decides which game is played: the caller's menu entry for
+// the other game does nothing while the session runs, and closing the
+// program in the middle of the evening ends it without a write.
+TEST_F(EveningTest, WhileASessionRunsTheGameIsNotSwitchedAndClosingWritesNothing) {
+    programme(kEvening, 2);
+    open();
+    click("Command2");
+    ASSERT_TRUE(f1()->isVisible());
+    menuItem(f1(), "sevenTfive")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f1()->isVisible());
+    EXPECT_FALSE(showing(Role::Caller75));
+    EXPECT_TRUE(session().running());
+    EXPECT_EQ(rowMarks(3), "BNN");
+
+    closeProgram();
+    EXPECT_EQ(onDisk(), kEvening);
+}
