@@ -22,6 +22,7 @@
 #include "platform/durable_file.h"
 #include "platform/services.h"
 #include "session/session_file.h"
+#include "session/session_manager.h"
 
 Q_LOGGING_CATEGORY(lcCore, "tallyhall.core", QtWarningMsg)
 
@@ -58,6 +59,7 @@ Application::Application(const QString &appDir, std::unique_ptr<RandomSource> rn
       rng_(rng ? std::move(rng) : std::make_unique<SystemRandom>()),
       caller90_(*rng_, dir_.path(QStringLiteral("\\System\\NumStoreFile.txt"))),
       caller75_(*rng_, dir_.path(QStringLiteral("\\System\\Num75StoreFile.txt"))) {
+    session_.setStanding(&sessionProgress_);
     for (const WindowRow &row : kWindows)
         slots_[size_t(row.role)].setFactory([this, make = row.make] { return make(*this); });
 }
@@ -259,7 +261,7 @@ void Application::saveSettings() {
 
 void Application::shutdown() {
     if (ended_) return;
-    session_.setProgress(false, session_.gameIndex());
+    closeSessionManager();  // a running session ends; a changed list is saved
     saveSettings();
     ended_ = true;
     for (const WindowRow &row : kWindows)
@@ -385,8 +387,21 @@ void Application::showDotMatrix() {
 
 // ---- The session
 
-void Application::openSessionManager(Game) {}
+void Application::openSessionManager(Game) {
+    if (auto *manager = dynamic_cast<SessionManager *>(window(Role::SessionManager))) manager->openManager();
+}
 
-void Application::sessionStartKey() {}
+void Application::sessionStartKey() {
+    if (auto *manager = dynamic_cast<SessionManager *>(loadedWindow(Role::SessionManager))) manager->startKey();
+}
+
+void Application::sessionManagerOffBoardScreen(bool off) {
+    if (auto *manager = dynamic_cast<SessionManager *>(loadedWindow(Role::SessionManager)))
+        manager->offBoardScreen(off);
+}
+
+void Application::closeSessionManager() {
+    if (loadedWindow(Role::SessionManager)) unload(Role::SessionManager);
+}
 
 }  // namespace tallyhall

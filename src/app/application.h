@@ -20,6 +20,7 @@
 #include "core/settings.h"
 #include "core/shell.h"
 #include "platform/form.h"
+#include "session/session_progress.h"
 
 class QLockFile;
 
@@ -49,6 +50,8 @@ public:
 
     Settings &settings() { return settings_; }
     Session &session() { return session_; }
+    // Where the evening's programme stands: it outlives the Session Manager.
+    SessionProgress &sessionProgress() { return sessionProgress_; }
     Caller90 &caller90() { return caller90_; }
     Caller75 &caller75() { return caller75_; }
     // Where every draw comes from, the N Counter's too.
@@ -103,6 +106,7 @@ public:
     void showDotMatrix() override;
     void openSessionManager(Game from) override;
     void sessionStartKey() override;
+    void sessionManagerOffBoardScreen(bool off) override;
 
 Q_SIGNALS:
     void startupDone(bool ok);
@@ -117,10 +121,13 @@ private:
     void showStartWindow();
     void teardown();
     bool lockFolder();  // throws StartupError
+    // Closes the Session Manager with its own closing steps.
+    void closeSessionManager();
     void removeStaleTemporaries();
 
     Settings settings_;
     Session session_;
+    SessionProgress sessionProgress_;
     AppDir dir_;
     std::unique_ptr<RandomSource> rng_;
     std::unique_ptr<QLockFile> lock_;  // one program per folder

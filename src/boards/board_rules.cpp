@@ -13,4 +13,13 @@ BoardScreen boardScreen(const QRect &primary, const std::optional<QRect> &second
     return {primary, false};
 }
 
+platform::Colour boardGameNoColour(GameMark mark) {
+    switch (mark) {
+    case GameMark::BeingPlayed: return platform::rgbHex(0xFF0000);
+    case GameMark::Played: return platform::rgbHex(0x00FF00);
+    case GameMark::NotPlayed: break;
+    }
+    return platform::rgbHex(0xC0C0FF);
+}
+
 }  // namespace tallyhall

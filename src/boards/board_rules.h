@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/display.h"
+#include "core/session.h"
 #include "platform/colour.h"
 
 namespace tallyhall {
@@ -18,6 +19,10 @@ constexpr platform::Colour kUnlitNumber = platform::rgbHex(0x404040);
 constexpr int kBlinkIntervalMs = 200;
 enum class BlinkStep { Lit, Unlit, Stop };
 BlinkStep blinkStep(int tick);
+
+// A session's game on the boards' "Game No" labels: lilac not yet played,
+// red being played, green played.
+platform::Colour boardGameNoColour(GameMark mark);
 
 // The players' board fills the second monitor when it is asked for and the
 // backdrop is not in use (the two exclude each other), else the primary one.

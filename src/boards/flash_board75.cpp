@@ -19,7 +19,7 @@ namespace {
 const QString kNarrow = QStringLiteral("Arial Narrow");
 }  // namespace
 
-FlashBoard75::FlashBoard75(Settings &settings, const Session &session, const BoardScreen &screen, const Caller75 &game,
+FlashBoard75::FlashBoard75(Settings &settings, Session &session, const BoardScreen &screen, const Caller75 &game,
                            WindowLink<BoardOwner75> caller)
     : FlashBoardWindow(QStringLiteral("Form6"), QStringLiteral("Full Screen 75"), settings, session, screen),
       game_(game),

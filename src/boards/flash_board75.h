@@ -9,7 +9,7 @@ namespace tallyhall {
 class FlashBoard75 final : public FlashBoardWindow, public Board75 {
     Q_OBJECT
 public:
-    FlashBoard75(Settings &settings, const Session &session, const BoardScreen &screen, const Caller75 &game,
+    FlashBoard75(Settings &settings, Session &session, const BoardScreen &screen, const Caller75 &game,
                  platform::WindowLink<BoardOwner75> caller);
 
     // Board75

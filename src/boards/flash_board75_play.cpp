@@ -137,18 +137,7 @@ void FlashBoard75::showPaused() {
     if (!manualMode()) pausedLabel_->show();
 }
 
-void FlashBoard75::resetPressed() {
-    // During a session R is the Session Manager's "Verified" step instead,
-    // and the pause below follows only when its "Count Down" is ticked: both
-    // come with the Session Manager.
-    if (!session_.running()) {
-        caller_->reset();
-        caller_->stopAutoCalling();
-        stopBlink();
-        showPaused();
-    }
-    if (isVisible()) raise();
-}
+void FlashBoard75::resetPressed() { sessionResetKey(); }
 
 void FlashBoard75::pausePressed() {
     if (manualMode()) return;
@@ -160,9 +149,7 @@ void FlashBoard75::pausePressed() {
 }
 
 void FlashBoard75::startPressed() {
-    // During a session without "Auto Start", S is the Session Manager's
-    // Start and nothing more: that comes with the Session Manager.
-    if (manualMode()) return;
+    if (sessionStartKey() || manualMode()) return;
     caller_->startAutoCalling();
     pausedLabel_->hide();
     manualKeyLine_->hide();

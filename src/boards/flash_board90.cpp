@@ -21,7 +21,7 @@ const QString kArial = QStringLiteral("Arial");
 const QString kNarrow = QStringLiteral("Arial Narrow");
 }  // namespace
 
-FlashBoard90::FlashBoard90(Settings &settings, const Session &session, const BoardScreen &screen, const Caller90 &game,
+FlashBoard90::FlashBoard90(Settings &settings, Session &session, const BoardScreen &screen, const Caller90 &game,
                            WindowLink<BoardOwner90> caller)
     : FlashBoardWindow(QStringLiteral("Form3"), QStringLiteral("Full Screen"), settings, session, screen),
       game_(game),
@@ -232,13 +232,7 @@ void FlashBoard90::toggleCard() {
     }
 }
 
-void FlashBoard90::resetPressed() {
-    caller_->reset();
-    caller_->stopAutoCalling();
-    stopBlink();
-    showPaused();
-    if (isVisible()) raise();
-}
+void FlashBoard90::resetPressed() { sessionResetKey(); }
 
 void FlashBoard90::pausePressed() {
     if (manualMode()) return;
@@ -247,7 +241,7 @@ void FlashBoard90::pausePressed() {
 }
 
 void FlashBoard90::startPressed() {
-    if (manualMode()) return;
+    if (sessionStartKey() || manualMode()) return;
     caller_->startAutoCalling();
     pausedLabel_->hide();
     manualKeyLine_->hide();

@@ -9,7 +9,7 @@ namespace tallyhall {
 class FlashBoard90 final : public FlashBoardWindow, public Board90 {
     Q_OBJECT
 public:
-    FlashBoard90(Settings &settings, const Session &session, const BoardScreen &screen, const Caller90 &game,
+    FlashBoard90(Settings &settings, Session &session, const BoardScreen &screen, const Caller90 &game,
                  platform::WindowLink<BoardOwner90> caller);
 
     // Board90

@@ -11,8 +11,8 @@ namespace tallyhall {
 
 using namespace platform;
 
-FlashBoardWindow::FlashBoardWindow(const QString &name, const QString &title, Settings &settings,
-                                   const Session &session, const BoardScreen &screen)
+FlashBoardWindow::FlashBoardWindow(const QString &name, const QString &title, Settings &settings, Session &session,
+                                   const BoardScreen &screen)
     : Form(name, nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
       settings_(settings),
       session_(session),
@@ -44,6 +44,13 @@ void FlashBoardWindow::buildFrames(const BoardFrameNames &names, const QRect &ga
                          {.points = 9, .bold = true, .back = rgbHex(0xC0C0FF), .align = Qt::AlignCenter});
     });
     gameNoFrame_->hide();
+    showGameMarks();
+    connect(&session_, &Session::progressChanged, this, &FlashBoardWindow::showGameMarks);
+}
+
+void FlashBoardWindow::showGameMarks() {
+    for (int i = gameNoLabels_.first(); i <= gameNoLabels_.last(); ++i)
+        gameNoLabels_[i]->setBackColor(boardGameNoColour(session_.gameMark(i)));
 }
 
 void FlashBoardWindow::placeCounterFrame() {
@@ -115,6 +122,27 @@ void FlashBoardWindow::keyReleased(int code) {
     case Qt::Key_Return: enterPressed(); break;  // the next number by hand
     default: break;
     }
+}
+
+// ---- The session's keys
+
+void FlashBoardWindow::sessionResetKey() {
+    if (session_.running())
+        session_.askVerified();
+    else
+        owner()->reset();
+    if (!session_.gameInPlay()) {
+        owner()->stopAutoCalling();
+        stopBlinking();
+        showPaused();
+    }
+    if (isVisible()) raise();
+}
+
+bool FlashBoardWindow::sessionStartKey() {
+    if (!session_.running() || session_.autoStart()) return false;
+    session_.askStart();
+    return true;
 }
 
 // ---- Painting

@@ -27,7 +27,7 @@ public:
     void stopBlinking();
 
 protected:
-    FlashBoardWindow(const QString &name, const QString &title, Settings &settings, const Session &session,
+    FlashBoardWindow(const QString &name, const QString &title, Settings &settings, Session &session,
                      const BoardScreen &screen);
 
     // After the window's own build steps: the frames above the rest.
@@ -38,6 +38,15 @@ protected:
     void placeCounterFrame();
     void showGameCounter();
     void showGameNoFrame(bool shown);
+    // The session's games in the "Game No" frame, played and in play.
+    void showGameMarks();
+    // R: during a session the Session Manager's Verified, else the game's
+    // reset; then, when the game waits (no session, or between games),
+    // automatic calling and the blink stop and "Game Paused" shows.
+    void sessionResetKey();
+    // S during a session without Auto Start is the Session Manager's Start:
+    // true when it was.
+    bool sessionStartKey();
     // The board was opened for calling by Enter.
     virtual bool manualMode() const = 0;
 
@@ -62,7 +71,7 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
     Settings &settings_;
-    const Session &session_;
+    Session &session_;
     const QRect screen_;
     platform::Timer *blinkTimer_ = nullptr;
     platform::Frame *counterFrame_ = nullptr;

@@ -121,6 +121,11 @@ void CallerWindow75::patternPicked(int index) {
     }
     show();
     shell_.hideGameWindows(Game::Ninety);
+    usePattern(index);
+}
+
+// Pattern `index` current on the grid, "Multi Line" as its animation.
+void CallerWindow75::usePattern(int index) {
     game_.setPatternIndex(index);
     if (index == kMultiLinePattern) {
         multiLinePicture_->show();

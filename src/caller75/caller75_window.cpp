@@ -162,26 +162,37 @@ void CallerWindow75::showGame() {
 // ---- The reset
 
 void CallerWindow75::resetGame() {
+    if (session_.running()) {
+        // The programme's row decides what becomes of the calls, and moves on.
+        const Board75 *board = links_.board.ifLoaded();
+        session_.askGameReset(Game::SeventyFive, board && board->showing());
+        return;
+    }
+    resetSteps();
+    game_.setResetAsked(false);
+    const bool counterYes = settings_->gameCounterVisible == 1 && askGameCounter();
+    if (askToClear(counterYes)) clearForNextGame();
+}
+
+void CallerWindow75::resetSteps() {
     hideTools();
     stopAutoCalling();
     showAuto(false);
-    if (!session_.running()) game_.setResetAsked(false);
     Board75 *board = links_.board.ifLoaded();
     if (board) board->showModeLine(game_.options().boardManual);
     session_.clearWinFound();
     if (board) board->stopBlink();
+}
 
-    const bool counterYes = settings_->gameCounterVisible == 1 && askGameCounter();
-    if (askReset(counterYes)) {
-        game_.clearFreeRows();
-        showFreeMarkers();
-        clearGame();
-    }
+void CallerWindow75::clearForNextGame() {
+    game_.clearFreeRows();
+    showFreeMarkers();
+    clearGame();
 }
 
 // Whether the calls are cleared: asked once; while a session runs it stays
 // asked, and the game counter's answer decides after that.
-bool CallerWindow75::askReset(bool counterAnsweredYes) {
+bool CallerWindow75::askToClear(bool counterAnsweredYes) {
     if (game_.full()) return true;
     if (!game_.resetAsked()) {
         game_.setResetAsked(true);
@@ -261,6 +272,22 @@ void CallerWindow75::boardClosed() {
 void CallerWindow75::openPatternPicker() {
     stopAutoCalling();
     if (PatternPicker *picker = links_.picker.get()) picker->showPicker();
+}
+
+// ---- A game of the evening's programme
+
+void CallerWindow75::applySessionRow(const SessionGameSetup &setup) {
+    if (setup.patternIndex) usePattern(*setup.patternIndex);
+}
+
+void CallerWindow75::leaveSessionGame() {
+    CallerWindow::leaveSessionGame();
+    animationTimer_->setEnabled(false);
+}
+
+void CallerWindow75::sessionFinished() {
+    Board75 *board = links_.board.ifLoaded();
+    if (board && board->showing()) boardClosed();
 }
 
 // ---- Switching games and window events

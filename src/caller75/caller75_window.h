@@ -54,6 +54,11 @@ public:
     void showMultiLine(bool shown) override;
     // PatternGrid
     PatternSquareColours patternSquareColours() const override;
+    // SessionGame
+    bool hasCalls() const override { return game_.count() > 0; }
+    void leaveSessionGame() override;
+    void sessionFinished() override;
+    void sessionClosed() override { game_.setResetAsked(false); }
 
 protected:
     FlashBoard *boardIfShown() const override { return links_.board.ifLoaded(); }
@@ -66,6 +71,9 @@ protected:
     void beforeAutoCall() override;
     void afterAutoCall() override;
     void resetGame() override;
+    void resetSteps() override;
+    void clearForNextGame() override;
+    void applySessionRow(const SessionGameSetup &setup) override;
     void refreshHistory(HistoryView &history) override;
     void openFullScreen() override;
     void activated() override;
@@ -90,12 +98,13 @@ private:
     void callRow(int row);
     void showGame();
     void showFreeMarkers();
-    bool askReset(bool counterAnsweredYes);
+    bool askToClear(bool counterAnsweredYes) override;
     void clearGame();
     void fullScreenPlay();
     void startCheck();
 
     // The pattern grid (caller75_patterns.cpp).
+    void usePattern(int index);
     void stepPattern(bool next);
     void clearGrid();
     void squareClicked(int k);

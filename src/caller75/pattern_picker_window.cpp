@@ -141,9 +141,18 @@ void PatternPickerWindow::showPicker(bool forSessionRow) {
 // a Session Manager row that asked takes it from there.
 void PatternPickerWindow::pick(int index) {
     const bool forSession = std::exchange(forSessionRow_, false);
+    std::function<void(int)> rowPicked = std::exchange(rowPicked_, {});
     owner_->patternPicked(index);
-    if (forSession) Q_EMIT patternPickedForSession();
+    if (forSession) {
+        Q_EMIT patternPickedForSession(index);
+        if (rowPicked) rowPicked(index);
+    }
     hide();
+}
+
+void PatternPickerWindow::showPickerForRow(std::function<void(int index)> picked) {
+    showPicker(true);
+    rowPicked_ = std::move(picked);
 }
 
 void PatternPickerWindow::hidePicker() { hide(); }
@@ -153,6 +162,7 @@ void PatternPickerWindow::hidePicker() { hide(); }
 // is not taken for a session row that gave up on it.
 void PatternPickerWindow::hideEvent(QHideEvent *e) {
     forSessionRow_ = false;
+    rowPicked_ = {};
     Form::hideEvent(e);
 }
 

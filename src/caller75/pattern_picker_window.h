@@ -17,13 +17,14 @@ public:
 
     // PatternPicker. Hiding it ends the wait for a pick.
     void showPicker(bool forSessionRow = false) override;
+    void showPickerForRow(std::function<void(int index)> picked) override;
     void hidePicker() override;
     bool showing() const override { return isVisible(); }
 
 Q_SIGNALS:
     // The pattern was picked for a Session Manager row, which takes the name
     // the caller window now shows.
-    void patternPickedForSession();
+    void patternPickedForSession(int index);
 
 protected:
     void hideEvent(QHideEvent *e) override;
@@ -44,6 +45,7 @@ private:
     platform::WindowLink<PatternPickOwner> owner_;
     bool placed_ = false;
     bool forSessionRow_ = false;
+    std::function<void(int)> rowPicked_;  // the Session Manager row waiting for the pick
 };
 
 }  // namespace tallyhall

@@ -64,6 +64,25 @@ void CallerWindow90::refreshHistory(HistoryView &history) { history.fillRows(gam
 // ---- The reset
 
 void CallerWindow90::resetGame() {
+    if (session_.running()) {
+        // The programme's row decides what becomes of the calls, and moves on.
+        const Board90 *board = links_.board.ifLoaded();
+        session_.askGameReset(Game::Ninety, board && board->showing());
+        return;
+    }
+    resetSteps();
+    const bool counterYes = settings_->gameCounterVisible == 1 && askGameCounter();
+    if (askToClear(counterYes)) clearGame();
+}
+
+// A full game is cleared without a question.
+bool CallerWindow90::askToClear(bool) {
+    return game_.count() >= Caller90::kNumbers ||
+           services().dialogs->message(this, QStringLiteral("Reset 90 Ball! Are you sure?"), Buttons::YesNo) ==
+               Answer::Yes;
+}
+
+void CallerWindow90::resetSteps() {
     Board90 *board = links_.board.ifLoaded();
     if (board && board->showing()) board->stopBlink();
     session_.clearWinFound();
@@ -72,12 +91,6 @@ void CallerWindow90::resetGame() {
     showAuto(false);
     hideTools();
     if (session_.running() && board && board->showing()) board->focusBoard();
-
-    if (settings_->gameCounterVisible == 1) askGameCounter();
-    const bool clear = game_.count() >= Caller90::kNumbers ||
-                       services().dialogs->message(this, QStringLiteral("Reset 90 Ball! Are you sure?"),
-                                                   Buttons::YesNo) == Answer::Yes;
-    if (clear) clearGame();
 }
 
 void CallerWindow90::clearGame() {
@@ -171,6 +184,21 @@ void CallerWindow90::boardClosed() {
     if (settings_->flashBoardToSecondScreen == 0) showAuto(false);
     game_.options().boardManual = false;
     activateWindow();
+}
+
+// ---- A game of the evening's programme
+
+void CallerWindow90::applySessionRow(const SessionGameSetup &setup) {
+    if (setup.winStage < 1 || setup.winStage > 3) return;
+    game_.setWinStage(setup.winStage);
+    stageTick();  // the stage on show at once: a claim checks against it
+}
+
+void CallerWindow90::sessionFinished() {
+    Board90 *board = links_.board.ifLoaded();
+    if (!(board && board->showing())) return;
+    board->hideBoard();
+    boardClosed();
 }
 
 void CallerWindow90::animateStage(bool on) { stageTimer_->setEnabled(on); }

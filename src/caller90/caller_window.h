@@ -42,6 +42,9 @@ public:
     void boardClosed() override;
     // TicketCheckOwner
     void showCallingPaused() override { showAuto(false); }
+    // SessionGame
+    bool hasCalls() const override { return game_.count() > 0; }
+    void sessionFinished() override;
 
     // The pictures of the window's first paint, to draw ahead of time.
     static art::WarmUp firstPictures(qreal devicePixelRatio);
@@ -56,6 +59,10 @@ protected:
     void afterCall(int number) override;
     void afterAutoCall() override;
     void resetGame() override;
+    void resetSteps() override;
+    void clearForNextGame() override { clearGame(); }
+    bool askToClear(bool counterAnsweredYes) override;
+    void applySessionRow(const SessionGameSetup &setup) override;
     void refreshHistory(HistoryView &history) override;
     void openFullScreen() override;
 

@@ -1,24 +1,60 @@
 #pragma once
 // What the evening's programme shares with the games and the win checks: is
 // a session being played, which game of it, and what the claims of the game
-// in hand have found. The Session Manager runs the programme; the callers,
-// boards and checks read this and tell it what happened.
+// in hand have found. The Session Manager plays the programme and alone
+// knows where it stands; the callers, boards and checks read it here, tell
+// it what happened, and ask it for its steps.
 #include <QObject>
 
+#include "core/shell.h"
+
 namespace tallyhall {
+
+// A game of the programme on the boards' "Game No" labels.
+enum class GameMark { NotPlayed, BeingPlayed, Played };
+
+// Where the programme stands, as the one who plays it knows it.
+class SessionStanding {
+public:
+    virtual ~SessionStanding() = default;
+    virtual bool running() const = 0;
+    // The row being played, or the next one to play.
+    virtual int gameIndex() const = 0;
+    // A game is being played (not waiting for Start or a countdown).
+    virtual bool gameInPlay() const = 0;
+    virtual bool autoStart() const = 0;
+    virtual bool countDown() const = 0;
+    virtual GameMark gameMark(int row) const = 0;
+};
 
 class Session final : public QObject {
     Q_OBJECT
 public:
-    bool running() const { return running_; }
-    // The row of the programme being played, from 0.
-    int gameIndex() const { return gameIndex_; }
-    void setProgress(bool running, int gameIndex);
+    // Who plays the programme; none: no session is ever running.
+    void setStanding(const SessionStanding *standing) { standing_ = standing; }
+    const SessionStanding *standing() const { return standing_; }
 
+    bool running() const { return standing_ && standing_->running(); }
+    int gameIndex() const { return standing_ ? standing_->gameIndex() : 0; }
+    bool gameInPlay() const { return standing_ && standing_->gameInPlay(); }
     // The Session Manager's "Auto Start": a confirmed win moves the evening on
     // without a Start.
-    bool autoStart() const { return autoStart_; }
-    void setAutoStart(bool on) { autoStart_ = on; }
+    bool autoStart() const { return standing_ && standing_->autoStart(); }
+    // Its "Count Down": the players see a countdown between games.
+    bool countDown() const { return standing_ && standing_->countDown(); }
+    GameMark gameMark(int row) const { return standing_ ? standing_->gameMark(row) : GameMark::NotPlayed; }
+    // The programme has moved: whoever shows it looks again.
+    void announceProgress() { Q_EMIT progressChanged(); }
+
+    // ---- What the games and boards ask of the programme while it runs
+
+    // S on a flash board without Auto Start: the next game.
+    void askStart() { Q_EMIT startAsked(); }
+    // R on a flash board: the game in play has been won.
+    void askVerified() { Q_EMIT verifyAsked(); }
+    // A caller's own Reset, R key or full game: the programme decides what
+    // becomes of the calls and moves on.
+    void askGameReset(Game game, bool boardShowing) { Q_EMIT gameResetAsked(game, boardShowing); }
 
     // ---- The claims of the game in hand
 
@@ -55,11 +91,12 @@ Q_SIGNALS:
     void winVerified();
     // While a session runs: a check window has gone out of sight.
     void checkClosed();
+    void startAsked();
+    void verifyAsked();
+    void gameResetAsked(tallyhall::Game game, bool boardShowing);
 
 private:
-    bool running_ = false;
-    int gameIndex_ = 0;
-    bool autoStart_ = false;
+    const SessionStanding *standing_ = nullptr;
     bool winConfirmed_ = false;
     bool winFound_ = false;
     bool resetByMouse_ = false;

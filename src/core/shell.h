@@ -44,6 +44,10 @@ public:
     virtual void openSessionManager(Game from) = 0;
     // S in a caller window: the Session Manager's Start, when it shows.
     virtual void sessionStartKey() = 0;
+    // Full-screen play moves the operator's windows below the board's
+    // screen: the Session Manager goes with the caller window, and comes
+    // back with it.
+    virtual void sessionManagerOffBoardScreen(bool off) = 0;
 };
 
 }  // namespace tallyhall

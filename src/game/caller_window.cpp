@@ -227,6 +227,12 @@ void CallerWindow::hideTools() {
 
 void CallerWindow::hidePopups() { c_.options->hide(); }
 
+void CallerWindow::setVoice(bool on) {
+    options_.voiceOn = on;
+    constexpr int kVoiceItem = 4;
+    c_.options->setItemText(kVoiceItem, on ? QStringLiteral("Voice off") : QStringLiteral("Voice on"));
+}
+
 void CallerWindow::focusCheckButton() { c_.check->setFocus(); }
 
 // ---- The option list
@@ -281,9 +287,11 @@ void CallerWindow::moveOffBoardScreen() {
     movedOff_ = true;  // from here on, where the window manager puts it is not the operator's place
     const QRect screen = services().screens->primary();
     move(x(), screen.bottom() + 1 + twipsToPixels(100));
+    shell_.sessionManagerOffBoardScreen(true);
 }
 
 void CallerWindow::comeBack() {
+    shell_.sessionManagerOffBoardScreen(false);
     if (!movedOff_) return;
     movedOff_ = false;
     QPoint to = place_;
@@ -310,6 +318,50 @@ void CallerWindow::moveEvent(QMoveEvent *e) {
         place_ = pos();
         placeKnown_ = true;
     }
+}
+
+// ---- A game of the evening's programme
+
+void CallerWindow::playSessionGame(const SessionGameSetup &setup) {
+    comeForward();
+    setVoice(setup.voiceOn);
+    applySessionRow(setup);
+    setCallSpeedControl(setup.callIntervalMs);
+    if (setup.fullScreen) {
+        c_.fullScreen->click();
+        return;
+    }
+    if (FlashBoard *board = boardIfShown()) board->hideBoard();
+    comeBack();
+    c_.autoOn->click();
+}
+
+void CallerWindow::endSessionGame(CallsAtEnd calls, std::function<void()> then) {
+    if (calling_) {
+        stopAutoCalling();
+        showAuto(false);
+    }
+    whenIdle([this, calls, then = std::move(then)] {
+        resetSteps();
+        const bool counterYes = settings_->gameCounterVisible == 1 && askGameCounter();
+        // A full game is cleared whatever the row says: the next game could
+        // call no number on it.
+        const bool clear =
+            gameFull() || calls == CallsAtEnd::Clear || (calls == CallsAtEnd::Ask && askToClear(counterYes));
+        if (clear) clearForNextGame();
+        if (then) then();
+    });
+}
+
+void CallerWindow::leaveSessionGame() {
+    stopAutoCalling();
+    showAuto(false);
+    leaveForOtherGame();
+}
+
+void CallerWindow::holdForCountdown() {
+    stopAutoCalling();
+    if (FlashBoard *board = boardIfShown()) board->stopBlink();
 }
 
 // ---- Keys and window events

@@ -19,6 +19,7 @@
 #include "game/flash_board.h"
 #include "game/game_record.h"
 #include "game/history_view.h"
+#include "game/session_game.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/input_gate.h"
@@ -63,7 +64,7 @@ struct CallerDesign {
     QString switchItem;  // "Start as 75 ball", "Start as 90 ball"
 };
 
-class CallerWindow : public platform::Form, public HistoryOwner {
+class CallerWindow : public platform::Form, public HistoryOwner, public SessionGame {
     Q_OBJECT
 public:
     ~CallerWindow() override;
@@ -115,6 +116,14 @@ public:
     QWidget *ownerWindow() override { return this; }
     void hidePopups() override;
 
+    // SessionGame
+    bool gameShowing() const override { return isVisible() && !isMinimised(); }
+    void resetWithQuestions() override { reset(); }
+    void playSessionGame(const SessionGameSetup &setup) override;
+    void endSessionGame(CallsAtEnd calls, std::function<void()> then) override;
+    void leaveSessionGame() override;
+    void holdForCountdown() override;
+
 protected:
     CallerWindow(const QString &name, const CallerDesign &design, const CallerContext &context, CallerOptions &options,
                  platform::WindowLink<HistoryView> history);
@@ -149,11 +158,21 @@ protected:
     virtual void activated() {}
     // The option list's "Full Screen": the board for calling by Enter.
     virtual void openFullScreen() = 0;
+    // The reset's steps before its game-counter question: automatic calling
+    // stops, the board's blink and lines; and the clearing of the calls.
+    virtual void resetSteps() = 0;
+    virtual void clearForNextGame() = 0;
+    // The reset's own question, after the game-counter one.
+    virtual bool askToClear(bool counterAnsweredYes) = 0;
+    // A session row's own choice for this game: the stage or the pattern.
+    virtual void applySessionRow(const SessionGameSetup &setup) = 0;
 
     // The game counter question of a reset; true on Yes.
     bool askGameCounter();
     void showAuto(bool running);
     void hideTools();
+    // The option list's voice item offers the other state.
+    void setVoice(bool on);
     // The call speed's own steps.
     virtual void speedChanged(int ms);
     void whenIdle(std::function<void()> action);

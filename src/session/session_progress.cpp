@@ -52,10 +52,6 @@ platform::Colour managerRowColour(RowMark mark) {
     return platform::kSysButtonFace;
 }
 
-platform::Colour boardGameNoColour(RowMark mark) {
-    return mark == RowMark::NotPlayed ? platform::rgbHex(0xC0C0FF) : managerRowColour(mark);
-}
-
 void SessionProgress::setAutoStart(bool on) {
     options_.autoStart = on;
     if (!on) options_.countDown = true;
@@ -67,6 +63,7 @@ void SessionProgress::setCountDown(bool on) {
 
 SessionStep SessionProgress::start(std::span<const SessionRow> rows) {
     if (countdown_.live()) return {};
+    seen(rows);
     if (auto problem = findEmptyField(rows)) return {.kind = Kind::Refused, .problem = *problem};
     running_ = true;
     if (allPlayed(int(rows.size()))) return finish();
@@ -89,6 +86,7 @@ SessionStep SessionProgress::finish() {
 }
 
 GameEnd SessionProgress::verified(std::span<const SessionRow> rows) {
+    seen(rows);
     if (!running_) {
         // A session left after its last game, before the Start that ends it.
         if (allPlayed(int(rows.size())) && options_.autoStart) return {.next = start(rows)};
@@ -102,6 +100,7 @@ GameEnd SessionProgress::verified(std::span<const SessionRow> rows) {
 
 GameEnd SessionProgress::gameReset(std::span<const SessionRow> rows, bool boardShowing, bool resetByMouse) {
     if (!running_) return {};
+    seen(rows);
     const YesNo clear = index_ < int(rows.size()) ? rows[size_t(index_)].reset : YesNo::None;
     if (!inPlay_ || (boardShowing && resetByMouse)) return {.clearCalls = clear};
     return afterGame(rows);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+#include "boards/board_rules.h"
+#include "core/session.h"
 #include "platform/colour.h"
 #include "session/countdown.h"
 #include "session/session_row.h"
@@ -65,9 +67,8 @@ struct GameEnd {
 
 // The same three states on the Session Manager's row labels and the flash
 // boards' "Game No" labels.
-enum class RowMark { NotPlayed, BeingPlayed, Played };
+using RowMark = GameMark;
 platform::Colour managerRowColour(RowMark mark);
-platform::Colour boardGameNoColour(RowMark mark);
 
 struct SessionOptions {
     bool autoStart = true;
@@ -76,8 +77,9 @@ struct SessionOptions {
 };
 
 // Where the evening stands. Nothing of it is saved: a restart begins with
-// the first game, as closing the program ends a running session.
-class SessionProgress {
+// the first game, as closing the program ends a running session. The games,
+// boards and checks see it through the Session (SessionStanding).
+class SessionProgress final : public SessionStanding {
 public:
     // --- the options ---
     const SessionOptions &options() const { return options_; }
@@ -126,9 +128,15 @@ public:
     const Countdown &countdown() const { return countdown_; }
 
     // --- what the windows show ---
-    bool running() const { return running_; }
+    bool running() const override { return running_; }
     // The row being played, or the next one to play.
     int currentRow() const { return index_; }
+    int gameIndex() const override { return index_; }
+    bool gameInPlay() const override { return running_ && inPlay_; }
+    bool autoStart() const override { return options_.autoStart; }
+    bool countDown() const override { return options_.countDown; }
+    // Row r of the programme as it was last played.
+    GameMark gameMark(int row) const override { return rowMark(row, rowCount_); }
     // Every game has been played; the next Start ends the session.
     bool allPlayed(int rowCount) const { return index_ >= rowCount; }
     // Between games (waiting for Start or counting down): no game in play.
@@ -144,8 +152,11 @@ private:
     SessionStep finish();
     GameEnd afterGame(std::span<const SessionRow> rows);
 
+    void seen(std::span<const SessionRow> rows) { rowCount_ = int(rows.size()); }
+
     SessionOptions options_;
     Countdown countdown_;
+    int rowCount_ = 0;  // the rows of the programme last played
     int index_ = 0;
     bool running_ = false;
     bool inPlay_ = false;     // row index_ is being played

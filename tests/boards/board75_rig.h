@@ -14,6 +14,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "platform/form.h"
+#include "support/fixed_standing.h"
 #include "support/test_app.h"
 
 namespace tallyhall::testing {
@@ -47,6 +48,7 @@ struct Board75Rig {
     QTemporaryDir dir;
     Settings settings;
     Session session;
+    FixedStanding standing{session};
     BoardScreen screen;
     FixedRandom rng;
     std::unique_ptr<Caller75> game;

@@ -30,7 +30,7 @@ void playSomeGame(Board75Rig &rig) {
     rig.game->restore();
     rig.settings.setGameCounter(1234);
     rig.settings.setGameCounterVisible(1);
-    rig.session.setProgress(true, 0);
+    rig.standing.isRunning = true;
 }
 
 // Every text stands whole inside its label.

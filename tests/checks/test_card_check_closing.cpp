@@ -7,6 +7,7 @@
 
 #include "checks/card_check_fixture.h"
 #include "support/controls.h"
+#include "support/fixed_standing.h"
 
 using namespace tallyhall;
 using namespace tallyhall::testing;
@@ -125,12 +126,13 @@ TEST_F(CardCheckTest, ClosingTellsARunningSessionOnce) {
         {"loss in a session", true, false, false, false, false},
         {"win with no session", false, true, false, false, false},
     };
+    FixedStanding standing(session());
     for (const Case &c : cases) {
         ended.clear();
         verified.clear();
         closed.clear();
         newGameCalling(card, c.wins ? std::vector<int>{1, 7, 19, 25} : std::vector<int>{1, 7, 19});
-        session().setProgress(c.session, 0);
+        standing.isRunning = c.session;
         session().clearWinConfirmed();  // as the caller's check button leaves it
         session().clearWinFound();
         open(tablePattern(42));
@@ -160,7 +162,8 @@ TEST_F(CardCheckTest, ClosingTellsARunningSessionOnce) {
 TEST_F(CardCheckTest, CloseBoxDuringTheWinDisplayEndsItAndCloses) {
     constexpr int card = 501;
     newGameCalling(card, {1, 7, 19, 25});
-    session().setProgress(true, 0);
+    FixedStanding standing(session());
+    standing.isRunning = true;
     QSignalSpy verified(&session(), &Session::winVerified);
     open(tablePattern(42));
     int waits = 0;

@@ -10,6 +10,7 @@
 
 #include "checks/ticket_check_window.h"
 #include "support/controls.h"
+#include "support/fixed_standing.h"
 #include "support/test_app.h"
 
 using namespace tallyhall;
@@ -402,6 +403,7 @@ TEST_F(TicketCheckTest, LeavingAfterAConfirmedWinMovesTheSessionOn) {
         {"win, closed", true, true, true, Leave::Close, {verify, start}, ""},
         {"win, the caller window activated", true, true, true, Leave::OtherWindow, {verify}, ""},
     };
+    FixedStanding standing(session());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         newGame();
@@ -411,8 +413,8 @@ TEST_F(TicketCheckTest, LeavingAfterAConfirmedWinMovesTheSessionOn) {
         press(Qt::Key_Return);
         ASSERT_EQ(session().winConfirmed(), c.confirmed);
         session().clearWinFound();
-        session().setProgress(c.sessionRunning, 0);
-        session().setAutoStart(c.autoStart);
+        standing.isRunning = c.sessionRunning;
+        standing.autoStartOn = c.autoStart;
         sessionSteps.steps.clear();
         sessionSteps.verdictAtVerify = QStringLiteral("not verified");
 
@@ -431,7 +433,7 @@ TEST_F(TicketCheckTest, LeavingAfterAConfirmedWinMovesTheSessionOn) {
             EXPECT_EQ(sessionSteps.verdictAtVerify, c.verdictAtVerify);
         }
         EXPECT_EQ(check->isVisible(), c.leave == Leave::OtherWindow);
-        session().setProgress(false, 0);
+        standing.isRunning = false;
         check->hide();
     }
 }
@@ -439,8 +441,9 @@ TEST_F(TicketCheckTest, LeavingAfterAConfirmedWinMovesTheSessionOn) {
 // The window closed during the win display ends the display at once, with
 // the win confirmed, and is left: the session moves on.
 TEST_F(TicketCheckTest, ClosedDuringTheWinDisplayEndsItAndLeaves) {
-    session().setProgress(true, 0);
-    session().setAutoStart(true);
+    FixedStanding standing(session());
+    standing.isRunning = true;
+    standing.autoStartOn = true;
     call(row(5, 0));
     open(QStringLiteral("ANY LINE"));
     type(QStringLiteral("5"));

@@ -4,8 +4,10 @@
 #include <QSignalSpy>
 
 #include "core/session.h"
+#include "support/fixed_standing.h"
 
 using namespace tallyhall;
+using tallyhall::testing::FixedStanding;
 
 // The first win of a game is confirmed once, however often it is shown.
 TEST(Session, ATicketWinIsConfirmedOnce) {
@@ -38,7 +40,9 @@ TEST(Session, ACardCheckConfirmsAWinOnlyInASession) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Session s;
-        if (c.running) s.setProgress(true, 2);
+        FixedStanding standing(s);
+        standing.isRunning = c.running;
+        standing.index = 2;
         if (c.confirmedBefore) s.ticketWinShown();
         QSignalSpy ended(&s, &Session::checkEnded);
         s.cardCheckShown(c.won);
@@ -67,7 +71,8 @@ TEST(Session, LeavingACheckWindow) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Session s;
-        if (c.running) s.setProgress(true, 0);
+        FixedStanding standing(s);
+        standing.isRunning = c.running;
         if (c.confirmed) s.ticketWinShown();
         s.clearWinFound();
         QSignalSpy verified(&s, &Session::winVerified), closed(&s, &Session::checkClosed);
@@ -78,14 +83,20 @@ TEST(Session, LeavingACheckWindow) {
     }
 }
 
-TEST(Session, ProgressIsAnnouncedWhenItChanges) {
+// With no programme being played no session runs, and the windows built
+// before the Session Manager see every game as not played.
+TEST(Session, WithNobodyPlayingNoSessionRuns) {
     Session s;
-    QSignalSpy changed(&s, &Session::progressChanged);
-    s.setProgress(true, 0);
-    s.setProgress(true, 0);
-    s.setProgress(true, 1);
-    s.setProgress(false, 1);
-    EXPECT_EQ(changed.count(), 3);
     EXPECT_FALSE(s.running());
-    EXPECT_EQ(s.gameIndex(), 1);
+    EXPECT_FALSE(s.gameInPlay());
+    EXPECT_FALSE(s.autoStart());
+    EXPECT_EQ(s.gameMark(0), GameMark::NotPlayed);
+    {
+        FixedStanding standing(s);
+        standing.isRunning = true;
+        standing.index = 4;
+        EXPECT_TRUE(s.running());
+        EXPECT_EQ(s.gameIndex(), 4);
+    }
+    EXPECT_FALSE(s.running());
 }
