@@ -13,37 +13,16 @@
 
 #include "app/application.h"
 #include "boards/flash_board75.h"
+#include "bench_support.h"
 #include "platform/qt_services.h"
 #include "support/controls.h"
 
 using namespace tallyhall;
+using namespace tallyhall::bench;
 using namespace tallyhall::testing;
 
 namespace {
 
-// Services that never block: every question is answered Yes, nothing sounds.
-class YesDialogs final : public platform::Dialogs {
-public:
-    platform::Answer message(QWidget *, const QString &, platform::Buttons b) override {
-        return b == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Yes;
-    }
-    std::optional<QString> input(QWidget *, const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }
-    std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
-    std::optional<QString> openFile(QWidget *, const QString &, const QString &) override { return std::nullopt; }
-};
-class Silence final : public platform::Sound {
-public:
-    void play(const QString &, QObject *, std::function<void()> ended) override {
-        if (ended) ended();
-    }
-};
-class FixedScreens final : public platform::Screens {
-public:
-    QRect rect{0, 0, 1920, 1080};
-    QRect primary() const override { return rect; }
-    std::optional<QRect> second() const override { return std::nullopt; }
-};
 
 YesDialogs g_dialogs;
 Silence g_silence;

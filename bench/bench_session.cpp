@@ -16,32 +16,11 @@
 #include "support/controls.h"
 
 using namespace tallyhall;
+using namespace tallyhall::bench;
 using namespace tallyhall::testing;
 
 namespace {
 
-// Every question is answered at once: Yes, or OK for a notice.
-class AnsweringDialogs final : public platform::Dialogs {
-public:
-    platform::Answer message(QWidget *, const QString &, platform::Buttons b) override {
-        return b == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Yes;
-    }
-    std::optional<QString> input(QWidget *, const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }
-    std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
-    std::optional<QString> openFile(QWidget *, const QString &) override { return std::nullopt; }
-};
-class Mute final : public platform::Sound {
-public:
-    void play(const QString &, QObject *, std::function<void()> ended) override {
-        if (ended) ended();
-    }
-};
-class OneScreen final : public platform::Screens {
-public:
-    QRect primary() const override { return {0, 0, 1920, 1080}; }
-    std::optional<QRect> second() const override { return std::nullopt; }
-};
 
 // A 90-ball line in the caller window, a 75-ball "Letter T" on the board,
 // a 90-ball full house on the board.
@@ -55,9 +34,9 @@ const QByteArray kProgramme =
 // session ("The session has finished").
 void BM_SessionStep(benchmark::State &state) {
     const int timed = int(state.range(0));
-    AnsweringDialogs dialogs;
-    Mute mute;
-    OneScreen screens;
+    YesDialogs dialogs;
+    Silence mute;
+    FixedScreens screens;
     bench::DrainClock clock;  // automatic calling's ticks wait: no number is called
     platform::Services services = platform::qtServices();
     services.dialogs = &dialogs;

@@ -11,34 +11,14 @@
 #include <QTemporaryDir>
 
 #include "app/application.h"
+#include "bench_support.h"
 #include "platform/qt_services.h"
 
 using namespace tallyhall;
+using namespace tallyhall::bench;
 
 namespace {
 
-// Nothing waits for the operator: every question is answered at once.
-class QuietDialogs final : public platform::Dialogs {
-public:
-    platform::Answer message(QWidget *, const QString &, platform::Buttons b) override {
-        return b == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Yes;
-    }
-    std::optional<QString> input(QWidget *, const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }
-    std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
-    std::optional<QString> openFile(QWidget *, const QString &, const QString &) override { return std::nullopt; }
-};
-class Silent final : public platform::Sound {
-public:
-    void play(const QString &, QObject *, std::function<void()> ended) override {
-        if (ended) ended();
-    }
-};
-class FullHd final : public platform::Screens {
-public:
-    QRect primary() const override { return {0, 0, 1920, 1080}; }
-    std::optional<QRect> second() const override { return std::nullopt; }
-};
 
 // A program folder with the shipped stores and a 1920 x 1080 backdrop
 // picture, as after a first run that took the backdrop into use.
@@ -54,9 +34,9 @@ void fillProgramFolder(const QString &root) {
 }
 
 void BM_OpenSettingsWindow(benchmark::State &state) {
-    static QuietDialogs dialogs;
-    static Silent silent;
-    static FullHd screens;
+    static YesDialogs dialogs;
+    static Silence silent;
+    static FixedScreens screens;
     platform::Services s = platform::qtServices();
     s.dialogs = &dialogs;
     s.sound = &silent;

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <deque>
 
+#include "bench_support.h"
 #include "core/display.h"
 #include "dotmatrix/dot_matrix_window.h"
 #include "game/draw.h"
@@ -19,6 +20,7 @@
 #include "support/controls.h"
 
 using namespace tallyhall;
+using namespace tallyhall::bench;
 using namespace tallyhall::testing;
 
 namespace {
@@ -67,19 +69,6 @@ private:
     };
     std::deque<Pending> pending_;
     double last_ = 0;
-};
-
-class Silence final : public platform::Sound {
-public:
-    void play(const QString &, QObject *, std::function<void()> ended) override {
-        if (ended) ended();
-    }
-};
-
-class FixedScreens final : public platform::Screens {
-public:
-    QRect primary() const override { return {0, 0, 1920, 1080}; }
-    std::optional<QRect> second() const override { return std::nullopt; }
 };
 
 // One draw from the click to the number logged and shown: argument 0 the

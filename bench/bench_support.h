@@ -1,7 +1,11 @@
 #pragma once
 // What the window benchmarks share: a clock whose waits take no time, and a
 // random source that draws the numbers a benchmark asks for.
+#include <QColor>
+#include <QFont>
 #include <QPointer>
+#include <QRect>
+#include <optional>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -10,6 +14,32 @@
 #include "platform/services.h"
 
 namespace tallyhall::bench {
+
+// Services that never wait for the operator: every question is answered
+// at once (Yes, or OK for a notice), nothing sounds (a play ends as it
+// begins), and one screen of 1920 x 1080.
+class YesDialogs final : public platform::Dialogs {
+public:
+    platform::Answer message(QWidget *, const QString &, platform::Buttons b) override {
+        return b == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Yes;
+    }
+    std::optional<QString> input(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QColor> colour(QWidget *, QColor) override { return std::nullopt; }
+    std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
+    std::optional<QString> openFile(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+};
+class Silence final : public platform::Sound {
+public:
+    void play(const QString &, QObject *, std::function<void()> ended) override {
+        if (ended) ended();
+    }
+};
+class FixedScreens final : public platform::Screens {
+public:
+    QRect rect{0, 0, 1920, 1080};
+    QRect primary() const override { return rect; }
+    std::optional<QRect> second() const override { return std::nullopt; }
+};
 
 // Steps wait for nothing: drain() runs them all. The first wait asked for
 // runs `atFirstWait` as it begins, when a display's first frame is painted.

@@ -49,7 +49,9 @@ TEST(Session, ACardCheckConfirmsAWinOnlyInASession) {
         EXPECT_EQ(s.winConfirmed(), c.confirmedAfter);
         EXPECT_FALSE(s.winFound());
         ASSERT_EQ(ended.count(), c.running ? 1 : 0);
-        if (c.running) EXPECT_EQ(ended[0][0].toBool(), c.won);
+        if (c.running) {
+            EXPECT_EQ(ended[0][0].toBool(), c.won);
+        }
     }
 }
 
