@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "app/application.h"
-#include "boards/flash_board75.h"
 #include "bench_support.h"
+#include "boards/flash_board75.h"
 #include "platform/qt_services.h"
 #include "support/controls.h"
 
@@ -22,7 +22,6 @@ using namespace tallyhall::bench;
 using namespace tallyhall::testing;
 
 namespace {
-
 
 YesDialogs g_dialogs;
 Silence g_silence;

@@ -21,7 +21,6 @@ using namespace tallyhall::testing;
 
 namespace {
 
-
 // A 90-ball line in the caller window, a 75-ball "Letter T" on the board,
 // a 90-ball full house on the board.
 const QByteArray kProgramme =

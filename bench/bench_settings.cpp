@@ -19,7 +19,6 @@ using namespace tallyhall::bench;
 
 namespace {
 
-
 // A program folder with the shipped stores and a 1920 x 1080 backdrop
 // picture, as after a first run that took the backdrop into use.
 void fillProgramFolder(const QString &root) {

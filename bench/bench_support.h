@@ -5,9 +5,9 @@
 #include <QFont>
 #include <QPointer>
 #include <QRect>
-#include <optional>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/draw.h"
