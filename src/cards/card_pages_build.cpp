@@ -106,22 +106,18 @@ void CardPagesWindow::buildFeet() {
 }
 
 void CardPagesWindow::buildPanel() {
-    constexpr int x = 310, w = 64;
-    pageBox_ = makeNumberBox(body_, QStringLiteral("Frame1"), QStringLiteral("Page"), QStringLiteral("Text7"),
-                             QRect(x, 4, w, 44), 4, QStringLiteral("Page"));
+    const Panel panel =
+        makePanel(body_,
+                  {QStringLiteral("Page"), QStringLiteral("Text7"), QStringLiteral("Page"), 4,
+                   QStringLiteral("Command1"), QStringLiteral("Text5"), 3, QStringLiteral("Pages to print"),
+                   QStringLiteral("Text9"), QStringLiteral("Image13")},
+                  {310, 64, 4, 44, 40, 6, 166});
+    pageBox_ = panel.first;
     pageBox_->setText(QStringLiteral("1"));
-    printButton_ = makeWordButton(body_, QStringLiteral("Command1"), {QStringLiteral("PRINT")}, QStringLiteral("Print"),
-                                  QRect(x, 54, w, 40));
-    countBox_ = makeNumberBox(body_, QStringLiteral("Frame2"), QStringLiteral("Print"), QStringLiteral("Text5"),
-                              QRect(x, 100, w, 44), 3, QStringLiteral("Pages to print"));
-    countBox_->setText(QStringLiteral("1"));
-    sizeBox_ = makeNumberBox(body_, QStringLiteral("Frame3"), QStringLiteral("Size %"), QStringLiteral("Text9"),
-                             QRect(x, 150, w, 44), 3, QStringLiteral("Print size, percent"));
-    useSizeBox(sizeBox_);
-    bingo_ = new Picture(body_, QStringLiteral("Image13"));
-    bingo_->setGeometry(x + 10, 202, w - 20, 166);
-    bingo_->setPainter([](QPainter &p, const QRectF &r) { art::paintBingoColumn(p, r); });
-    bingo_->setAccessibleName(QStringLiteral("Bingo"));
+    printButton_ = panel.print;
+    countBox_ = panel.count;
+    sizeBox_ = panel.size;
+    bingo_ = panel.bingo;
 }
 
 void CardPagesWindow::connectHandlers() {

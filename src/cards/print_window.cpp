@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "art/win_check.h"
 #include "cards/card_art.h"
 #include "platform/builders.h"
 #include "platform/input_gate.h"
@@ -67,6 +68,33 @@ Button *PrintWindow::makeWordButton(QWidget *panel, const QString &name, const Q
     Button *b = makeButton(panel, name, {}, icon, tip, geometry);
     b->setIconSize(face);
     return b;
+}
+
+PrintWindow::Panel PrintWindow::makePanel(QWidget *parent, const PanelNames &n, const PanelLayout &l) {
+    Panel panel{};
+    int y = l.top;
+    const auto nextBox = [&](const QString &frame, const QString &caption, const QString &box, int length,
+                             const QString &accessible) {
+        TextBox *b =
+            makeNumberBox(parent, frame, caption, box, QRect(l.x, y, l.width, l.boxHeight), length, accessible);
+        y += l.boxHeight + l.gap;
+        return b;
+    };
+    panel.first = nextBox(QStringLiteral("Frame1"), n.firstCaption, n.firstBox, n.firstLength, n.firstAccessible);
+    panel.print = makeWordButton(parent, n.printButton, {QStringLiteral("PRINT")}, QStringLiteral("Print"),
+                                 QRect(l.x, y, l.width, l.buttonHeight));
+    y += l.buttonHeight + l.gap;
+    panel.count =
+        nextBox(QStringLiteral("Frame2"), QStringLiteral("Print"), n.countBox, n.countLength, n.countAccessible);
+    panel.count->setText(QStringLiteral("1"));
+    panel.size = nextBox(QStringLiteral("Frame3"), QStringLiteral("Size %"), n.sizeBox, 3,
+                         QStringLiteral("Print size, percent"));
+    useSizeBox(panel.size);
+    panel.bingo = new Picture(parent, n.bingo);
+    panel.bingo->setGeometry(l.x + 10, y + 2, l.width - 20, l.bingoHeight);
+    panel.bingo->setPainter([](QPainter &p, const QRectF &r) { art::paintBingoColumn(p, r); });
+    panel.bingo->setAccessibleName(QStringLiteral("Bingo"));
+    return panel;
 }
 
 // ---- The size box

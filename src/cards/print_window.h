@@ -52,6 +52,27 @@ protected:
     // The size box: shows the shared print size, sets it when typed in,
     // repairs itself, and follows the other windows' size boxes.
     void useSizeBox(platform::TextBox *box);
+
+    // The control panel every print window has, top to bottom: a frame with
+    // the page (or card) box, PRINT, a frame with the count box, the size
+    // box's frame, and BINGO written down the panel. The names are the
+    // design's, which differ between the windows.
+    struct PanelNames {
+        QString firstCaption, firstBox, firstAccessible;
+        int firstLength;
+        QString printButton, countBox;
+        int countLength;
+        QString countAccessible, sizeBox, bingo;
+    };
+    struct PanelLayout {
+        int x, width, top, boxHeight, buttonHeight, gap, bingoHeight;
+    };
+    struct Panel {
+        platform::TextBox *first, *count, *size;
+        platform::Button *print;
+        platform::Picture *bingo;
+    };
+    Panel makePanel(QWidget *parent, const PanelNames &names, const PanelLayout &layout);
     double sizePercent() const;
 
     struct PrintPlan {

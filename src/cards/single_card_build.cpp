@@ -88,22 +88,18 @@ void SingleCardWindow::buildCard() {
 }
 
 void SingleCardWindow::buildPanel() {
-    constexpr int x = 310, w = 64;
-    cardBox_ = makeNumberBox(body_, QStringLiteral("Frame1"), QStringLiteral("Card"), QStringLiteral("Text2"),
-                             QRect(x, 4, w, 44), 4, QStringLiteral("Card number"));
+    const Panel panel =
+        makePanel(body_,
+                  {QStringLiteral("Card"), QStringLiteral("Text2"), QStringLiteral("Card number"), 4,
+                   QStringLiteral("Command1"), QStringLiteral("Text3"), 4, QStringLiteral("Cards to print"),
+                   QStringLiteral("Text6"), QStringLiteral("Image13")},
+                  {310, 64, 4, 44, 40, 6, 166});
+    cardBox_ = panel.first;
     cardBox_->setText(QStringLiteral("1"));
-    printButton_ = makeWordButton(body_, QStringLiteral("Command1"), {QStringLiteral("PRINT")}, QStringLiteral("Print"),
-                                  QRect(x, 54, w, 40));
-    countBox_ = makeNumberBox(body_, QStringLiteral("Frame2"), QStringLiteral("Print"), QStringLiteral("Text3"),
-                              QRect(x, 100, w, 44), 4, QStringLiteral("Cards to print"));
-    countBox_->setText(QStringLiteral("1"));
-    sizeBox_ = makeNumberBox(body_, QStringLiteral("Frame3"), QStringLiteral("Size %"), QStringLiteral("Text6"),
-                             QRect(x, 150, w, 44), 3, QStringLiteral("Print size, percent"));
-    useSizeBox(sizeBox_);
-    bingo_ = new Picture(body_, QStringLiteral("Image13"));
-    bingo_->setGeometry(x + 10, 202, w - 20, 166);
-    bingo_->setPainter([](QPainter &p, const QRectF &r) { art::paintBingoColumn(p, r); });
-    bingo_->setAccessibleName(QStringLiteral("Bingo"));
+    printButton_ = panel.print;
+    countBox_ = panel.count;
+    sizeBox_ = panel.size;
+    bingo_ = panel.bingo;
 }
 
 void SingleCardWindow::connectHandlers() {

@@ -99,22 +99,18 @@ void TicketSheetWindow::buildPanel() {
     setTwipsGeometry(panel_, 7815, 0, 9075 - 7815, 8925);
     panel_->setAccessibleName(QStringLiteral("Controls"));
     constexpr int x = 528, w = 70;
-    pageBox_ = makeNumberBox(this, QStringLiteral("Frame1"), QStringLiteral("Page"), QStringLiteral("Text4"),
-                             QRect(x, 8, w, 46), 3, QStringLiteral("Page"));
+    const Panel panel =
+        makePanel(this,
+                  {QStringLiteral("Page"), QStringLiteral("Text4"), QStringLiteral("Page"), 3,
+                   QStringLiteral("Command2"), QStringLiteral("Text2"), 3, QStringLiteral("Pages to print"),
+                   QStringLiteral("Text8"), QStringLiteral("Picture1")},
+                  {x, w, 8, 46, 44, 8, 240});
+    pageBox_ = panel.first;
     pageBox_->setText(QStringLiteral("0"));
-    printButton_ = makeWordButton(this, QStringLiteral("Command2"), {QStringLiteral("PRINT")}, QStringLiteral("Print"),
-                                  QRect(x, 62, w, 44));
-    countBox_ = makeNumberBox(this, QStringLiteral("Frame2"), QStringLiteral("Print"), QStringLiteral("Text2"),
-                              QRect(x, 114, w, 46), 3, QStringLiteral("Pages to print"));
-    countBox_->setText(QStringLiteral("1"));
-    sizeBox_ = makeNumberBox(this, QStringLiteral("Frame3"), QStringLiteral("Size %"), QStringLiteral("Text8"),
-                             QRect(x, 168, w, 46), 3, QStringLiteral("Print size, percent"));
-    useSizeBox(sizeBox_);
-
-    bingo_ = new Picture(this, QStringLiteral("Picture1"));
-    bingo_->setGeometry(x + 10, 224, w - 20, 240);
-    bingo_->setPainter([](QPainter &p, const QRectF &r) { art::paintBingoColumn(p, r); });
-    bingo_->setAccessibleName(QStringLiteral("Bingo"));
+    printButton_ = panel.print;
+    countBox_ = panel.count;
+    sizeBox_ = panel.size;
+    bingo_ = panel.bingo;
 
     colourButton_ =
         makeWordButton(this, QStringLiteral("Command3"), {QStringLiteral("CHANGE"), QStringLiteral("COLOUR")},

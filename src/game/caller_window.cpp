@@ -4,7 +4,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <cmath>
 
 #include "art/artwork.h"
@@ -294,14 +293,8 @@ void CallerWindow::comeBack() {
     shell_.sessionManagerOffBoardScreen(false);
     if (!movedOff_) return;
     movedOff_ = false;
-    QPoint to = place_;
     // Wholly on the screen, whatever happened meanwhile.
-    if (const QScreen *s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        to.setX(std::clamp(to.x(), area.left(), std::max(area.left(), area.right() - frameGeometry().width() + 1)));
-        to.setY(std::clamp(to.y(), area.top(), std::max(area.top(), area.bottom() - frameGeometry().height() + 1)));
-    }
-    move(to);
+    moveOnScreen(place_);
 }
 
 void CallerWindow::leaveForOtherGame() { hide(); }

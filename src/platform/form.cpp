@@ -4,7 +4,9 @@
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/controls.h"
 
@@ -46,6 +48,15 @@ int Form::twipsWidth() const { return pixelsToTwips(frameGeometry().width()); }
 int Form::twipsHeight() const { return pixelsToTwips(frameGeometry().height()); }
 
 void Form::moveTwips(int left, int top) { move(twipsToPixels(left), twipsToPixels(top)); }
+
+void Form::moveOnScreen(QPoint to) {
+    if (const QScreen *s = QGuiApplication::primaryScreen()) {
+        const QRect area = s->availableGeometry();
+        to.setX(std::clamp(to.x(), area.left(), std::max(area.left(), area.right() - frameGeometry().width() + 1)));
+        to.setY(std::clamp(to.y(), area.top(), std::max(area.top(), area.bottom() - frameGeometry().height() + 1)));
+    }
+    move(to);
+}
 
 void Form::resizeTwips(int width, int height) {
     // Outer size: take off whatever frame the window manager adds.

@@ -30,6 +30,9 @@ public:
     // In the middle of `area` (pixels), as a window opened by a click first
     // appears.
     void centreOn(const QRect &area) { move(area.center() - QPoint(width() / 2, height() / 2)); }
+    // Moves to `place`, or as near it as keeps the whole window (frame
+    // included) on the primary screen's free area.
+    void moveOnScreen(QPoint place);
 
     // Keys typed anywhere in the window reach keyReleased()/keyPressed()
     // before the focused control, each press and release exactly once. A

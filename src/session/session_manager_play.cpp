@@ -1,9 +1,7 @@
 // Playing the programme: Start, Verified and Reset, what follows the end of
 // each game, the countdown between games, and where the window stands while
 // the players' board fills the screen.
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 #include "platform/services.h"
 #include "session/session_manager_window.h"
@@ -186,13 +184,7 @@ void SessionManagerWindow::offBoardScreen(bool off) {
 void SessionManagerWindow::comeBack() {
     if (!movedOff_) return;
     movedOff_ = false;
-    QPoint to = place_;
-    if (const QScreen *s = QGuiApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        to.setX(std::clamp(to.x(), area.left(), std::max(area.left(), area.right() - frameGeometry().width() + 1)));
-        to.setY(std::clamp(to.y(), area.top(), std::max(area.top(), area.bottom() - frameGeometry().height() + 1)));
-    }
-    move(to);
+    moveOnScreen(place_);
 }
 
 void SessionManagerWindow::moveEvent(QMoveEvent *e) {
