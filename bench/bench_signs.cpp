@@ -35,39 +35,30 @@ double cpuMs() {
 // Steps wait for nothing, but before each wait what the window has to
 // repaint is painted, as the event loop would in that pause: a frame. The
 // work from one frame to the next is timed.
-class FramedClock final : public platform::Clock {
+class FramedClock {
 public:
     QWidget *window = nullptr;
     int frames = 0;
     double started = 0, firstFrame = 0, heaviest = 0;
+    FramedClock() {
+        clock_.atEveryWait = [this] {
+            if (window) QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+            const double now = cpuMs();
+            if (frames++ == 0) firstFrame = now - started;
+            heaviest = std::max(heaviest, now - last_);
+            last_ = now;
+        };
+    }
+    platform::Clock *clock() { return &clock_; }
     void start() {
         frames = 0;
         heaviest = 0;
         started = last_ = cpuMs();
     }
-    void after(int, QObject *context, std::function<void()> step) override {
-        if (window) QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
-        const double now = cpuMs();
-        if (frames++ == 0) firstFrame = now - started;
-        heaviest = std::max(heaviest, now - last_);
-        last_ = now;
-        pending_.push_back({context, context != nullptr, std::move(step)});
-    }
-    void drain() {
-        while (!pending_.empty()) {
-            Pending p = std::move(pending_.front());
-            pending_.pop_front();
-            if (!p.hasContext || p.context) p.step();
-        }
-    }
+    void drain() { clock_.drain(); }
 
 private:
-    struct Pending {
-        QPointer<QObject> context;
-        bool hasContext;
-        std::function<void()> step;
-    };
-    std::deque<Pending> pending_;
+    DrainClock clock_;
     double last_ = 0;
 };
 
@@ -84,7 +75,7 @@ void BM_NCounterDraw(benchmark::State &state) {
     Silence silence;
     FixedScreens screens;
     platform::Services services = platform::qtServices();
-    services.clock = &clock;
+    services.clock = clock.clock();
     services.sound = &silence;
     services.screens = &screens;
     platform::setServices(services);

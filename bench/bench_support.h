@@ -46,8 +46,10 @@ public:
 class DrainClock final : public platform::Clock {
 public:
     std::function<void()> atFirstWait;
+    std::function<void()> atEveryWait;  // as each wait begins
     void after(int, QObject *context, std::function<void()> step) override {
         if (atFirstWait) std::exchange(atFirstWait, nullptr)();
+        if (atEveryWait) atEveryWait();
         pending_.push_back({context, context != nullptr, std::move(step)});
     }
     void drain() {
