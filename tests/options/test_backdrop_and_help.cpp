@@ -167,6 +167,24 @@ TEST_F(HelpTest, TheHelpMenuOfEitherCallerShowsTheManual) {
     EXPECT_TRUE(f4()->isVisible());
 }
 
+// Every picture the manual shows is shipped beside it, a real picture: a
+// name mistyped or a picture not taken shows as a broken box in the window.
+TEST_F(HelpTest, EveryPictureTheManualShowsIsThere) {
+    QFile page(QStringLiteral(TALLYHALL_SOURCE_DATA "/Docs/HelpV2.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(page.readAll());
+    static const QRegularExpression img(QStringLiteral("<img src=\"([^\"]+)\""));
+    int shown = 0;
+    for (auto it = img.globalMatch(html); it.hasNext(); ++shown) {
+        const QString src = it.next().captured(1);
+        SCOPED_TRACE(src.toStdString());
+        EXPECT_FALSE(QImage(file(QStringLiteral("Docs/") + src)).isNull());
+    }
+    EXPECT_GT(shown, 0);
+    menuItem(f1(), "help")->trigger();
+    EXPECT_TRUE(browser()->toHtml().contains(QStringLiteral("images/dotmatrix.png")));
+}
+
 TEST_F(HelpTest, TheBrowserFollowsTheWindowsSize) {
     menuItem(f1(), "help")->trigger();
     f4()->resize(700, 500);

@@ -27,8 +27,10 @@ public:
 
     // Saves the window, scaled to at most `width` pixels across; true when
     // the window is a real one.
-    bool take(QWidget *w, const QString &name, int width = 0) {
-        if (!w || w->findChildren<QWidget *>().isEmpty()) {
+    // A window that paints itself whole (the sign) has no controls to show
+    // that it is built.
+    bool take(QWidget *w, const QString &name, int width = 0, bool paintsItself = false) {
+        if (!w || (!paintsItself && w->findChildren<QWidget *>().isEmpty())) {
             std::cout << "left out (not built yet): " << name.toStdString() << std::endl;
             return false;
         }
@@ -121,12 +123,17 @@ TEST_F(HelpPictures, TakeThem) {
     app->openNCounter();
     take(win(Role::NCounter), QStringLiteral("ncounter.png"));
     app->showDotMatrix();
-    take(win(Role::DotMatrix), QStringLiteral("dotmatrix.png"));
+    // The first line well into the field: its timer is the window system's.
+    for (int i = 0; i < 60; ++i) Q_EMIT timer(win(Role::DotMatrix), "Timer1")->tick();
+    take(win(Role::DotMatrix), QStringLiteral("dotmatrix.png"), 0, true);
     app->openTicketSheet();
     take(win(Role::TicketSheet), QStringLiteral("ticketsheet.png"), 960);
     app->openCardPages();
     take(win(Role::CardPages), QStringLiteral("cardpages.png"), 960);
     take(win(Role::SingleCard), QStringLiteral("singlecard.png"));
+    // Opening it asks, for each game, whether to count a new game and to
+    // reset: No keeps the games as they are.
+    svc.dialogs.answers = {platform::Answer::No, platform::Answer::No, platform::Answer::No, platform::Answer::No};
     app->openSessionManager(Game::SeventyFive);
     take(win(Role::SessionManager), QStringLiteral("session.png"));
 }
