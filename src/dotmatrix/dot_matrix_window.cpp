@@ -83,9 +83,15 @@ void DotMatrixWindow::keyReleased(int code) {
 }
 
 void DotMatrixWindow::hideEvent(QHideEvent *e) {
-    // Out of sight nothing scrolls; shown again, the sign goes on where it was.
+    // Out of sight nothing scrolls; shown again (by D, or brought back from
+    // minimised by the window system), the sign goes on where it was.
     scrollTimer_->setEnabled(false);
     Form::hideEvent(e);
+}
+
+void DotMatrixWindow::showEvent(QShowEvent *e) {
+    scrollTimer_->setEnabled(true);
+    Form::showEvent(e);
 }
 
 void DotMatrixWindow::closeEvent(QCloseEvent *e) {

@@ -33,6 +33,7 @@ protected:
     void onResized() override;
     void paintEvent(QPaintEvent *e) override;
     void hideEvent(QHideEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

@@ -3,6 +3,8 @@
 // pressed, put away and brought back.
 #include <QApplication>
 #include <QDir>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QTest>
 
 #include "dotmatrix/dot_geometry.h"
@@ -226,6 +228,19 @@ TEST_F(DotMatrixTest, MinimisingTheCallerClosesTheSign) {
     EXPECT_EQ(seen(), std::vector<Column>(kColumns, 0));
     const std::vector<Column> first = pass(renderStrip("EYES DOWN"), true);
     EXPECT_EQ(watch(int(first.size())), first);
+}
+
+// The sign minimised by its own title bar and brought back from the task
+// bar: the window system hides and shows it, and it scrolls on.
+TEST_F(DotMatrixTest, MinimisedAndRestoredItScrollsOn) {
+    typeKey(f1(), Qt::Key_D);
+    tick(10);
+    QHideEvent hidden;
+    QCoreApplication::sendEvent(sign(), &hidden);
+    EXPECT_FALSE(timer(sign(), "Timer1")->enabled()) << "nothing scrolls out of sight";
+    QShowEvent shown;
+    QCoreApplication::sendEvent(sign(), &shown);
+    EXPECT_TRUE(timer(sign(), "Timer1")->enabled());
 }
 
 // From the 75-ball window the sign shows too.
