@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <map>
+#include <memory>
 
 #include "cards/print_pages.h"
 #include "e2e/x_program.h"
@@ -46,8 +47,10 @@ protected:
 
     // Where a menu-bar entry is, as the program's menu bar lays it out.
     static QPoint menuEntry(const QStringList &entries, int which) {
+        // A widget does not own the style it is given: this one outlives it.
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
         QMenuBar bar;
-        bar.setStyle(QStyleFactory::create("Fusion"));
+        bar.setStyle(fusion.get());
         bar.setNativeMenuBar(false);
         QList<QAction *> actions;
         for (const QString &e : entries) actions << bar.addAction(e);
