@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleFactory>
 #include <map>
 #include <memory>
