@@ -42,16 +42,27 @@ run: build
 	fi
 	$(BUILD)/app/tallyhall
 
+# Tests that listen to a real sound server or drive the real program on a
+# private X server with a person's timing run one at a time after the rest,
+# so a busy machine does not starve them.
+ALONE = ^(VoiceCallTest|Sound|OnX[A-Za-z]*|PrintingOnX)\.
+
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && export QT_QPA_PLATFORM=offscreen; \
+	  ctest --output-on-failure -j $(JOBS) -E '$(ALONE)'; together=$$?; \
+	  ctest --output-on-failure -R '$(ALONE)'; alone=$$?; \
+	  exit $$((together | alone))
 
 # The same tests built with AddressSanitizer and UBSan (its own build folder).
 test-asan: deps
 	cmake --preset asan
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=$(ASAN_OPTIONS) \
+	cd build-asan && export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=$(ASAN_OPTIONS) \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1; \
+	  ctest --output-on-failure -j $(JOBS) -E '$(ALONE)'; together=$$?; \
+	  ctest --output-on-failure -R '$(ALONE)'; alone=$$?; \
+	  exit $$((together | alone))
 
 ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0
 
