@@ -65,7 +65,8 @@ Application::Application(const QString &appDir, std::unique_ptr<RandomSource> rn
 }
 
 Application::~Application() {
-    if (pictures_.valid()) pictures_.wait();
+    // Joined, not only waited for: no thread of ours outlives the program.
+    if (pictures_.joinable()) pictures_.join();
     teardown();
 }
 
@@ -105,7 +106,8 @@ void Application::start() {
         // The caller window's pictures are drawn beside the window thread
         // while the files are read and the window is built.
         const qreal dpr = qApp->devicePixelRatio();
-        pictures_ = std::async(std::launch::async, [dpr] { art::warmUp(firstPictures90(dpr)); });
+        if (pictures_.joinable()) pictures_.join();
+        pictures_ = std::thread([dpr] { art::warmUp(firstPictures90(dpr)); });
 
         SettingsValues defaults = settings_.values();
         defaults.boardFontColour = QString::number(255);

@@ -6,8 +6,8 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <array>
-#include <future>
 #include <memory>
+#include <thread>
 
 #include "app/window_table.h"
 #include "caller75/caller75.h"
@@ -139,7 +139,7 @@ private:
     BoardScreen boardScreen_;
     int failure_ = 0;
     bool startedOk_ = false;
-    std::future<void> pictures_;  // the first window's pictures, drawn ahead
+    std::thread pictures_;  // the first window's pictures, drawn ahead; joined
     bool ended_ = false;
     std::array<platform::FormSlot<QWidget>, kWindowCount> slots_;
 };

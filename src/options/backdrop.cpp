@@ -52,25 +52,28 @@ void BackdropWindow::coverScreen() {
 BackdropWindow::~BackdropWindow() {
     // The decode must not outlive the window it reports to; its queued
     // report goes with the window.
-    if (loading_.valid()) loading_.wait();
+    if (loader_.joinable()) loader_.join();
 }
 
 // The decode runs beside the window thread, so the caller window in front is
 // on the screen without waiting for a screenful of picture behind it.
 void BackdropWindow::loadPicture() {
     if (settings_->backdropActive != 1) return;
-    if (loading_.valid()) loading_.wait();
-    loading_ = std::async(std::launch::async, [this, path = picture_, size = size() * devicePixelRatioF()] {
+    if (loader_.joinable()) loader_.join();
+    std::packaged_task<QImage()> decode([this, path = picture_, size = size() * devicePixelRatioF()] {
         QImage img = readAtSize(path, size);
         QMetaObject::invokeMethod(
             this,
             [this] {
                 if (loading_.valid()) image_ = loading_.get();
+                if (loader_.joinable()) loader_.join();
                 update();
             },
             Qt::QueuedConnection);
         return img;
     });
+    loading_ = decode.get_future();
+    loader_ = std::thread(std::move(decode));
 }
 
 void BackdropWindow::pictureChanged() {

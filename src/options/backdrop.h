@@ -2,6 +2,7 @@
 // The backdrop behind the caller windows, with the game counter.
 #include <QImage>
 #include <future>
+#include <thread>
 
 #include "core/settings.h"
 #include "core/tool_windows.h"
@@ -43,6 +44,7 @@ private:
     platform::Colour back_ = platform::rgbHex(0xFFFFFF);
     QImage image_;  // the picture at the screen's size
     std::future<QImage> loading_;
+    std::thread loader_;  // joined: no decode outlives the window or the program
 };
 
 }  // namespace tallyhall
