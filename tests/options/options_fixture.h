@@ -12,6 +12,17 @@
 
 namespace tallyhall::testing {
 
+// A picture file's bytes: a PNG of one colour.
+inline QByteArray pngBytes(QSize size, QColor colour) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    return bytes;
+}
+
 class OptionsTest : public StartedAppTest {
 public:
     // The program folder as the build assembles it: the backdrop picture
@@ -74,15 +85,7 @@ public:
         ASSERT_TRUE(start());
     }
 
-    static QByteArray png(QSize size, QColor colour) {
-        QImage img(size, QImage::Format_RGB32);
-        img.fill(colour);
-        QByteArray bytes;
-        QBuffer b(&bytes);
-        b.open(QIODevice::WriteOnly);
-        img.save(&b, "PNG");
-        return bytes;
-    }
+    static QByteArray png(QSize size, QColor colour) { return pngBytes(size, colour); }
 };
 
 }  // namespace tallyhall::testing

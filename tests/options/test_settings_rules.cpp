@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "options/backdrop_picture.h"
+#include "options/options_fixture.h"
 #include "options/settings_rules.h"
 
 using namespace tallyhall::options;
@@ -127,15 +128,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    static QByteArray png(QSize size, QColor colour) {
-        QImage img(size, QImage::Format_RGB32);
-        img.fill(colour);
-        QByteArray bytes;
-        QBuffer b(&bytes);
-        b.open(QIODevice::WriteOnly);
-        img.save(&b, "PNG");
-        return bytes;
-    }
+    static QByteArray png(QSize size, QColor colour) { return tallyhall::testing::pngBytes(size, colour); }
     QByteArray read(const char *name) const {
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
